@@ -1,0 +1,15 @@
+// Runs a program on the machine under a host.
+#pragma once
+
+#include "machine/host/host.h"
+
+namespace dos {
+
+using ProgramEntry = int (*)();
+
+// Resets the machine (BIOS clock from the host's time, empty keyboard, mouse driver present or not as
+// the host says), attaches the host and runs the entry. Returns the entry's result, or the status
+// given to exit.
+int runProgram(machine::host::Host& host, int (*entry)());
+
+}  // namespace dos

@@ -1,0 +1,32 @@
+// The run-time services the programs call: time, randomness, the speaker, standard output and exit.
+#pragma once
+
+#include <cstdint>
+#include <ctime>
+
+namespace dos {
+
+void delay(unsigned milliseconds);
+void sleep(unsigned seconds);
+
+constexpr int kRandMax = 32767;
+int rand();  // 0 ... 32767
+void srand(unsigned seed);
+std::time_t time(std::time_t* timer);  // seconds since the epoch, from the host's clock
+
+int osmajor();  // DOS version 5.0
+int osminor();
+
+void sound(unsigned hz);  // the PC speaker at hz (timer channel 2); 18 Hz or less changes nothing
+void nosound();
+
+unsigned long coreleft();  // free heap memory: always ample on this machine
+
+// Standard output, flushed at once.
+int printf(const char* format, ...) __attribute__((format(printf, 1, 2)));
+int putchar(int c);
+
+// Ends the program with the status; the machine's program runner returns it.
+[[noreturn]] void exit(int status);
+
+}  // namespace dos

@@ -1,0 +1,55 @@
+#include "machine/host/host.h"
+
+#include <chrono>
+#include <ctime>
+#include <thread>
+
+namespace machine::host {
+namespace {
+
+// Serves build tools and anything that runs before a real host is installed: a real clock, no
+// input, no display, no sound.
+class HeadlessHost final : public Host {
+ public:
+  HeadlessHost() {
+    std::time_t t = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&t, &local);
+    startOfDay_ = (int64_t(local.tm_hour) * 3600 + local.tm_min * 60 + local.tm_sec) * 1000000;
+    start_ = std::chrono::steady_clock::now();
+  }
+  void attach(Machine*) override {}
+  int64_t now() override {
+    auto elapsed = std::chrono::steady_clock::now() - start_;
+    return startOfDay_ + std::chrono::duration_cast<std::chrono::microseconds>(elapsed).count();
+  }
+  void service(bool) override {}
+  void sleepUntil(int64_t time) override {
+    int64_t wait = time - now();
+    if (wait > 0) std::this_thread::sleep_for(std::chrono::microseconds(wait));
+  }
+  bool mousePresent() override { return false; }
+  void displayOpened(int, int) override {}
+  void displayClosed() override {}
+  void speaker(unsigned) override {}
+
+ private:
+  int64_t startOfDay_ = 0;
+  std::chrono::steady_clock::time_point start_;
+};
+
+Host* installed = nullptr;
+
+}  // namespace
+
+Host& current() {
+  if (installed == nullptr) {
+    static HeadlessHost headless;
+    installed = &headless;
+  }
+  return *installed;
+}
+
+void install(Host* host) { installed = host; }
+
+}  // namespace machine::host

@@ -1,0 +1,74 @@
+// The one door between the emulated PC and the real computer: time, sleeping, input, the presented
+// frame and the speaker. Everything above the host is deterministic once a host is chosen.
+#pragma once
+
+#include <cstdint>
+
+namespace machine::host {
+
+// What the user sees: the visible page through its palette, with the mouse cursor drawn over it.
+struct CursorImage {
+  bool visible = false;
+  int x = 0, y = 0;  // screen pixel under the hot spot
+  int hotX = 0, hotY = 0;
+  uint16_t screenMask[16] = {};  // bit 15 is the leftmost pixel of a row
+  uint16_t cursorMask[16] = {};
+};
+
+struct Rgb8 {
+  uint8_t r, g, b;
+};
+
+struct Frame {
+  int width = 0, height = 0;        // 0 in text mode
+  const uint8_t* pixels = nullptr;  // colour numbers, row by row
+  const Rgb8* palette = nullptr;    // 256 entries
+  uint8_t colourMask = 0x0F;        // 0x0F in the 16-colour modes, 0xFF in the 256-colour mode
+  CursorImage cursor;
+  uint64_t generation = 0;  // changes whenever the picture may have changed (page, palette, cursor)
+};
+
+// Builds the picture the user sees, one 0xAARRGGBB word per pixel (width * height words). The cursor
+// is applied to colour numbers: screen mask ANDed, cursor mask XORed (with colour 15 for white).
+void composeFrame(const Frame& frame, uint32_t* out);
+
+// Implemented by the machine: where the host gets the frame and sends the input.
+class Machine {
+ public:
+  virtual ~Machine() = default;
+  virtual Frame frame() = 0;
+  virtual void pointerMoved(int x, int y) = 0;  // screen pixels of the current mode
+  virtual void buttonsChanged(unsigned buttons) = 0;  // bit 0 left, 1 right, 2 middle
+  virtual void keyTyped(uint8_t scanCode, uint8_t character) = 0;  // character 0 for extended keys
+  virtual void modifiersChanged(uint8_t biosShiftFlags) = 0;  // bit 0 right Shift, 1 left, 2 Ctrl, 3 Alt
+};
+
+// Ends the program with a status: thrown by the machine's exit service (and by a host on a quit
+// request) and caught by the machine's program runner.
+struct ProgramExit {
+  int status;
+};
+
+class Host {
+ public:
+  virtual ~Host() = default;
+  // Called once before the program's entry runs.
+  virtual void attach(Machine* machine) = 0;
+  // Microseconds since local midnight of the day the program started; never goes backwards.
+  virtual int64_t now() = 0;
+  // Called at every call the program makes into the machine. `idle` is true when the call found
+  // nothing new for the program, so the host may yield the processor.
+  virtual void service(bool idle) = 0;
+  // Returns once now() has reached `time` (delays, retrace waits).
+  virtual void sleepUntil(int64_t time) = 0;
+  virtual bool mousePresent() = 0;
+  virtual void displayOpened(int width, int height) = 0;  // initgraph
+  virtual void displayClosed() = 0;                        // closegraph
+  virtual void speaker(unsigned hz) = 0;                   // 0 silences the speaker
+};
+
+// The host in use. Before one is installed a headless host with a real clock serves (build tools).
+Host& current();
+void install(Host* host);
+
+}  // namespace machine::host

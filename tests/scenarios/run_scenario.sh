@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# run_scenario.sh REPLAY RUN_DIR PROGRAM SCENARIO: runs the scenario in a scratch copy of RUN_DIR.
+set -u
+replay=$1 rundir=$2 program=$3 scenario=$4
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cp -a "$rundir"/. "$work"/
+cd "$work" || exit 2
+"$replay" "$program" "$scenario"
