@@ -13,3 +13,11 @@ using ProgramEntry = int (*)();
 int runProgram(machine::host::Host& host, int (*entry)());
 
 }  // namespace dos
+
+namespace dos {
+
+// The reset part of runProgram alone, for tests that call machine services directly: installs and
+// attaches the host and resets the machine's state.
+void attachHost(machine::host::Host& host);
+
+}  // namespace dos

@@ -1,0 +1,71 @@
+// The headless host of tests and of the replay tool: a virtual clock, scripted input, readable pages
+// and a log of the speaker. It never sleeps for real, so the same input always gives the same pages.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "machine/host/host.h"
+
+namespace machine::host {
+
+class ScriptedHost final : public Host {
+ public:
+  static constexpr int64_t kStep = 20;                           // µs of virtual time per machine call
+  static constexpr int64_t kEightOClock = 8LL * 3600 * 1000000;  // default time of day at start
+
+  explicit ScriptedHost(int64_t startTime = kEightOClock);
+
+  // Host
+  void attach(Machine* machine) override;
+  int64_t now() override { return now_; }
+  void service(bool idle) override;
+  void sleepUntil(int64_t time) override;
+  bool mousePresent() override { return mousePresent_; }
+  void displayOpened(int width, int height) override;
+  void displayClosed() override;
+  void speaker(unsigned hz) override;
+
+  // Scripted input, handed to the machine at once.
+  void setMousePresent(bool present) { mousePresent_ = present; }
+  void movePointer(int x, int y);
+  void setButtons(unsigned buttons);  // bit 0 left, 1 right, 2 middle
+  void typeKey(uint8_t scanCode, uint8_t character);
+  void setModifiers(uint8_t biosShiftFlags);
+  // Lets virtual time pass without the program running (for tests between calls).
+  void advance(int64_t micros) { now_ += micros; }
+
+  // Called at every service() after the clock has advanced: the replay tool runs its scenario from
+  // here, and unit tests use it to change the input while the code under test waits.
+  void setOnService(std::function<void()> hook) { onService_ = std::move(hook); }
+
+  struct SpeakerChange {
+    int64_t time;
+    unsigned hz;  // 0: off
+  };
+  const std::vector<SpeakerChange>& speakerLog() const { return speakerLog_; }
+  bool displayOpen() const { return displayOpen_; }
+  int displayWidth() const { return displayWidth_; }
+  int displayHeight() const { return displayHeight_; }
+  uint64_t serviceCount() const { return serviceCount_; }
+  Machine* machine() const { return machine_; }
+
+  // What the user would see (page, palette, cursor), and a PNG of it.
+  Frame frame() const;
+  bool writePng(const std::string& path) const;
+
+ private:
+  Machine* machine_ = nullptr;
+  int64_t now_;
+  bool mousePresent_ = true;
+  bool displayOpen_ = false;
+  int displayWidth_ = 0, displayHeight_ = 0;
+  uint64_t serviceCount_ = 0;
+  bool inHook_ = false;
+  std::function<void()> onService_;
+  std::vector<SpeakerChange> speakerLog_;
+};
+
+}  // namespace machine::host
