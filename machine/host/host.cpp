@@ -1,6 +1,7 @@
 #include "machine/host/host.h"
 
 #include <chrono>
+#include <cstdio>
 #include <ctime>
 #include <thread>
 
@@ -15,7 +16,9 @@ class HeadlessHost final : public Host {
     std::time_t t = std::time(nullptr);
     std::tm local{};
     localtime_r(&t, &local);
-    startOfDay_ = (int64_t(local.tm_hour) * 3600 + local.tm_min * 60 + local.tm_sec) * 1000000;
+    int64_t secondsToday = int64_t(local.tm_hour) * 3600 + local.tm_min * 60 + local.tm_sec;
+    startOfDay_ = secondsToday * 1000000;
+    midnight_ = int64_t(t) - secondsToday;
     start_ = std::chrono::steady_clock::now();
   }
   void attach(Machine*) override {}
@@ -23,6 +26,7 @@ class HeadlessHost final : public Host {
     auto elapsed = std::chrono::steady_clock::now() - start_;
     return startOfDay_ + std::chrono::duration_cast<std::chrono::microseconds>(elapsed).count();
   }
+  int64_t midnightEpoch() override { return midnight_; }
   void service(bool) override {}
   void sleepUntil(int64_t time) override {
     int64_t wait = time - now();
@@ -32,9 +36,14 @@ class HeadlessHost final : public Host {
   void displayOpened(int, int) override {}
   void displayClosed() override {}
   void speaker(unsigned) override {}
+  void writeStandardOutput(const char* data, size_t size) override {
+    std::fwrite(data, 1, size, stdout);
+    std::fflush(stdout);
+  }
 
  private:
   int64_t startOfDay_ = 0;
+  int64_t midnight_ = 0;
   std::chrono::steady_clock::time_point start_;
 };
 

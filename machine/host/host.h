@@ -2,6 +2,7 @@
 // frame and the speaker. Everything above the host is deterministic once a host is chosen.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace machine::host {
@@ -56,6 +57,9 @@ class Host {
   virtual void attach(Machine* machine) = 0;
   // Microseconds since local midnight of the day the program started; never goes backwards.
   virtual int64_t now() = 0;
+  // Seconds since the epoch at local midnight of the day the program started (for the run time's
+  // time(); a scripted host gives a fixed day).
+  virtual int64_t midnightEpoch() = 0;
   // Called at every call the program makes into the machine. `idle` is true when the call found
   // nothing new for the program, so the host may yield the processor.
   virtual void service(bool idle) = 0;
@@ -65,6 +69,8 @@ class Host {
   virtual void displayOpened(int width, int height) = 0;  // initgraph
   virtual void displayClosed() = 0;                        // closegraph
   virtual void speaker(unsigned hz) = 0;                   // 0 silences the speaker
+  // The program's standard output, unchanged (the real host writes it to stdout at once).
+  virtual void writeStandardOutput(const char* data, size_t size) = 0;
 };
 
 // The host in use. Before one is installed a headless host with a real clock serves (build tools).

@@ -15,18 +15,23 @@ class ScriptedHost final : public Host {
  public:
   static constexpr int64_t kStep = 20;                           // µs of virtual time per machine call
   static constexpr int64_t kEightOClock = 8LL * 3600 * 1000000;  // default time of day at start
+  static constexpr int64_t kMidnightEpoch = 946684800;            // the scripted day: 2000-01-01
 
   explicit ScriptedHost(int64_t startTime = kEightOClock);
 
   // Host
   void attach(Machine* machine) override;
   int64_t now() override { return now_; }
+  int64_t midnightEpoch() override { return kMidnightEpoch; }
   void service(bool idle) override;
   void sleepUntil(int64_t time) override;
   bool mousePresent() override { return mousePresent_; }
   void displayOpened(int width, int height) override;
   void displayClosed() override;
   void speaker(unsigned hz) override;
+  // Passed to the real stdout unchanged, and kept for inspection.
+  void writeStandardOutput(const char* data, size_t size) override;
+  const std::string& standardOutput() const { return stdout_; }
 
   // Scripted input, handed to the machine at once.
   void setMousePresent(bool present) { mousePresent_ = present; }
@@ -66,6 +71,7 @@ class ScriptedHost final : public Host {
   bool inHook_ = false;
   std::function<void()> onService_;
   std::vector<SpeakerChange> speakerLog_;
+  std::string stdout_;
 };
 
 }  // namespace machine::host
