@@ -1,0 +1,67 @@
+// A rectangle of the screen held in memory as one image buffer (the getimage layout), which can be
+// drawn back in any putimage mode, taken off again by XOR, and written to and read from a picture
+// file: the image buffer byte for byte.
+#pragma once
+
+#include <cstdint>
+
+#include "uikit/controls/graphic_object.h"
+
+namespace uikit {
+
+class Picture : public GraphicObject {
+ public:
+  // The largest image a Picture holds: the memory request takes the size as a signed 16-bit number.
+  static constexpr int32_t kMaxImageSize = 32767;
+  // Presses detected at most this many ticks apart count as one quick succession.
+  static constexpr uint32_t kDoubleClickTicks = 9;
+
+  Picture();
+  ~Picture();
+  Picture(const Picture&) = delete;
+  Picture& operator=(const Picture&) = delete;
+
+  void init(int16_t x, int16_t y);
+  int16_t capture(int16_t left, int16_t top, int16_t right, int16_t bottom);  // 1 done, 0 no memory
+  void load(const char* name);
+  void save(const char* name);
+
+  void draw();     // copy
+  void drawXor();  // XOR
+  void drawOr();
+  void drawAnd();
+  void drawNot();  // the inverse of the image is copied
+  void erase();    // when shown: XOR at the position
+  void redrawAt(int16_t x, int16_t y);
+  void locate(int16_t x, int16_t y);
+
+  int16_t getX() const { return x; }
+  int16_t getY() const { return y; }
+  int16_t getExtentX() const { return extentX; }
+  int16_t getExtentY() const { return extentY; }
+  int16_t isShown() const { return shown; }
+
+  int16_t isPointerInside();
+  int16_t trackClick();
+  int16_t isClicked();
+  int16_t isDoubleClicked();
+
+  // For callers and tests that look at the held buffer; null when the Picture is empty.
+  const uint8_t* imageData() const { return image; }
+  uint16_t getImageSize() const { return imageSize; }
+  int16_t getClickCount() const { return clickCount; }
+
+ private:
+  void drawMode(int mode);
+  void release();
+
+  int16_t extentX = 0;
+  int16_t extentY = 0;
+  uint16_t imageSize = 0;
+  uint8_t* image = nullptr;
+  int16_t shown = 0;
+  int16_t clickCount = 0;
+  uint32_t lastClickTime = 0;
+};
+
+}  // namespace uikit
