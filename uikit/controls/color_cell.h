@@ -1,0 +1,24 @@
+// A filled rectangle with a one-pixel frame outside it that knows whether the pointer is over it.
+#pragma once
+
+#include <cstdint>
+
+#include "uikit/controls/graphic_object.h"
+
+namespace uikit {
+
+class ColorCell : public GraphicObject {
+ public:
+  void init(int16_t px, int16_t py, int16_t w, int16_t h, int16_t fill);
+  void draw(int16_t frameColour);  // frame in frameColour, solid fill
+  void drawInterleaved();          // black frame, interleaved-line fill (the close-box look)
+  int16_t getFillColour();
+  int16_t isPointerOver();  // on the filled area, frame excluded
+  int16_t isClicked();      // left press on the cell, waiting for the release
+
+  int16_t fillColour = 0;
+  int16_t width = 0;
+  int16_t height = 0;
+};
+
+}  // namespace uikit
