@@ -2,6 +2,8 @@
 // and a log of the speaker. It never sleeps for real, so the same input always gives the same pages.
 #pragma once
 
+#include <atomic>
+#include <climits>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -15,7 +17,7 @@ class ScriptedHost final : public Host {
  public:
   static constexpr int64_t kStep = 20;                           // µs of virtual time per machine call
   static constexpr int64_t kEightOClock = 8LL * 3600 * 1000000;  // default time of day at start
-  static constexpr int64_t kMidnightEpoch = 946684800;            // the scripted day: 2000-01-01
+  static constexpr int64_t kMidnightEpoch = 946684800;           // the scripted day: 2000-01-01
 
   explicit ScriptedHost(int64_t startTime = kEightOClock);
 
@@ -44,8 +46,19 @@ class ScriptedHost final : public Host {
 
   // Called at every service() after the clock has advanced: the replay tool runs its scenario from
   // here, and unit tests use it to change the input while the code under test waits.
+  // It runs only when the clock has moved: after each service(), and during a long sleepUntil() at the
+  // wake time (below) and at the sleep's end. It never runs re-entrantly.
   void setOnService(std::function<void()> hook) { onService_ = std::move(hook); }
+  // The next virtual time at which the hook wants to run even if the program is asleep then: a sleep
+  // through it stops there, runs the hook, and goes on. Past times are ignored; kNever for none.
+  static constexpr int64_t kNever = INT64_MAX;
+  void setWakeTime(int64_t time) { wakeTime_ = time; }
 
+  // Each service() or sleepUntil() call counts: a watchdog on another thread reads this to notice a
+  // program that has stopped calling into the machine.
+  uint64_t activity() const { return activity_.load(std::memory_order_relaxed); }
+
+  // The speaker's changes in order; a call that leaves the frequency as it was is not recorded.
   struct SpeakerChange {
     int64_t time;
     unsigned hz;  // 0: off
@@ -62,6 +75,8 @@ class ScriptedHost final : public Host {
   bool writePng(const std::string& path) const;
 
  private:
+  void runHook();
+
   Machine* machine_ = nullptr;
   int64_t now_;
   bool mousePresent_ = true;
@@ -69,7 +84,10 @@ class ScriptedHost final : public Host {
   int displayWidth_ = 0, displayHeight_ = 0;
   uint64_t serviceCount_ = 0;
   bool inHook_ = false;
+  int64_t wakeTime_ = kNever;
+  std::atomic<uint64_t> activity_{0};
   std::function<void()> onService_;
+  unsigned speakerHz_ = 0;
   std::vector<SpeakerChange> speakerLog_;
   std::string stdout_;
 };
