@@ -17,7 +17,7 @@ class Button : public GraphicObject {
 
   // Positions the button through setPosition, sizes it and copies the label or loads the picture
   // file `text`.btn; draws nothing.
-  void init(int16_t px, int16_t py, const char* text, int16_t picture);
+  void init(int16_t px, int16_t py, const char* text, int16_t withPicture);
   void loadPicture(const char* name);
   virtual void drawUp();
   virtual void drawDown();

@@ -24,10 +24,10 @@ class GraphicObject {
   int16_t screenX();
   int16_t screenY();
 
-  int16_t x;
-  int16_t y;
-  int16_t colour;
-  bgi::viewporttype viewport;
+  int16_t x = 0;
+  int16_t y = 0;
+  int16_t colour = 0;
+  bgi::viewporttype viewport = {};
 };
 
 }  // namespace uikit

@@ -6,11 +6,10 @@
 
 namespace uikit {
 
-// A 16x16 cursor: screen mask (ANDed into the screen), cursor mask (XORed), rows top first with
-// bit 15 the leftmost pixel, then the hot spot. The layout is the 32 mask words the driver takes.
+// A 16x16 cursor as the driver takes it: 32 mask words, the screen mask (ANDed into the screen)
+// rows 0-15 and then the cursor mask (XORed) rows 0-15, bit 15 the leftmost pixel; then the hot spot.
 struct CursorShape {
-  uint16_t screenMask[16];
-  uint16_t cursorMask[16];
+  uint16_t masks[32];
   uint16_t hotX;
   uint16_t hotY;
 };
