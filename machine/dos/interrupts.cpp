@@ -1,0 +1,83 @@
+#include "machine/dos/interrupts.h"
+
+#include "machine/dos/pc.h"
+#include "machine/graphics/video.h"
+
+namespace dos {
+namespace {
+
+constexpr uint16_t kPicCommand = 0x20;
+constexpr uint16_t kTimerChannel0 = 0x40;
+constexpr uint16_t kTimerMode = 0x43;
+constexpr uint16_t kInputStatus = 0x3DA;
+constexpr uint8_t kInVerticalRetrace = 0x08;
+constexpr uint8_t kDisplayDisabled = 0x01;
+// The vertical sync pulse: two scan lines, about 64 µs in each of the VGA's modes.
+constexpr int64_t kRetraceMicros = 64;
+
+// True during the retrace pulse that starts each frame; frames are counted from midnight at the
+// mode's refresh rate.
+bool inVerticalRetrace(int64_t now) {
+  int64_t rate = bgi::videoMemory().frameRate;
+  if (rate <= 0) rate = 70;
+  int64_t phase = (now * rate) % 1000000;  // position within the frame, in µs × rate
+  return phase < kRetraceMicros * rate;
+}
+
+}  // namespace
+
+InterruptHandler getvect(int number) {
+  Pc& machine = pc();
+  machine.enter(false);
+  return machine.vector(number);
+}
+
+void setvect(int number, InterruptHandler handler) {
+  Pc& machine = pc();
+  machine.enter(false);
+  machine.setVector(number, handler);
+}
+
+void disable() {
+  Pc& machine = pc();
+  machine.enter(false);
+  machine.holdInterrupts(true);
+}
+
+void enable() {
+  Pc& machine = pc();
+  machine.holdInterrupts(false);
+  // Delivers what came due while interrupts were held off.
+  machine.enter(false);
+}
+
+void outportb(uint16_t port, uint8_t value) {
+  Pc& machine = pc();
+  machine.enter(false);
+  switch (port) {
+    case kTimerMode:
+      machine.timer().writeMode(value);
+      break;
+    case kTimerChannel0:
+      machine.timer().writeData(value, machine.host().now());
+      break;
+    case kPicCommand:  // end of interrupt: delivery needs no acknowledgement here
+    default:
+      break;
+  }
+}
+
+uint8_t inportb(uint16_t port) {
+  Pc& machine = pc();
+  if (port != kInputStatus) {
+    machine.enter(false);
+    return 0xFF;
+  }
+  // A wait for the retrace polls this port: polling outside the pulse finds nothing new.
+  bool before = inVerticalRetrace(machine.host().now());
+  machine.enter(!before);
+  bool in = inVerticalRetrace(machine.host().now());
+  return in ? uint8_t(kInVerticalRetrace | kDisplayDisabled) : 0;
+}
+
+}  // namespace dos

@@ -1,0 +1,142 @@
+#include "machine/dos/pc.h"
+
+#include <algorithm>
+
+#include "machine/dos/bios.h"
+#include "machine/graphics/video.h"
+
+namespace dos {
+
+Pc& pc() {
+  static Pc* instance = [] {
+    static Pc p;
+    p.reset(machine::host::current());
+    return &p;
+  }();
+  return *instance;
+}
+
+void biosTimerHandler() {
+  pc().bios().advanceTicks(1);
+}
+
+void mouseDriverEntry() {}
+
+void Pc::reset(machine::host::Host& host) {
+  host_ = &host;
+  int64_t now = host.now();
+  timer_.reset(now);
+  bios_.reset(uint32_t(timer_.delivered() % kTicksPerDay));
+  keyboard_.clear();
+  vectors_.fill(nullptr);
+  vectors_[kTimerVector] = &biosTimerHandler;
+  if (host.mousePresent()) vectors_[kMouseVector] = &mouseDriverEntry;
+  mouse_.reset(mouseScreen());
+  mouse_.buttonsChanged(0);
+  held_ = false;
+  delivering_ = false;
+  lastMousePoll_ = {};
+  lastByteRead_.fill(-1);
+  lastWordRead_.fill(-1);
+  randState_ = 1;
+}
+
+MouseScreen Pc::mouseScreen() const {
+  const bgi::VideoMemory& video = bgi::videoMemory();
+  return {video.width, video.height};
+}
+
+void Pc::enter(bool idle) {
+  host_->service(idle);
+  deliverInterrupts();
+}
+
+bool Pc::programTimerHandler() const {
+  InterruptHandler handler = vectors_[kTimerVector];
+  return handler != nullptr && handler != &biosTimerHandler;
+}
+
+void Pc::deliverInterrupts() {
+  if (held_ || delivering_) return;
+  int64_t now = host_->now();
+  if (timer_.pending(now) <= 0) return;
+  // Handlers enter the machine themselves (sound, rand...); those calls must not deliver again.
+  struct Delivering {
+    bool& flag;
+    explicit Delivering(bool& f) : flag(f) { flag = true; }
+    ~Delivering() { flag = false; }
+  } delivering(delivering_);
+  int64_t calls = 0;
+  for (;;) {
+    int64_t pending = timer_.pending(now);
+    if (pending <= 0 || held_) break;
+    InterruptHandler handler = vectors_[kTimerVector];
+    if (handler == nullptr || handler == &biosTimerHandler) {
+      // The BIOS's handler only counts: do all due periods at once.
+      timer_.markDelivered(pending);
+      if (handler != nullptr) bios_.advanceTicks(pending);
+      break;
+    }
+    if (calls == kMaxCatchUp) {
+      timer_.markDelivered(pending);
+      break;
+    }
+    if (calls == 0 && pending > kMaxCatchUp) timer_.markDelivered(pending - kMaxCatchUp);
+    timer_.markDelivered(1);
+    ++calls;
+    handler();
+  }
+}
+
+void Pc::sleepUntil(int64_t time) {
+  for (;;) {
+    int64_t now = host_->now();
+    if (now >= time) break;
+    int64_t until = time;
+    // A program's handler sees every period at its time: wake at each period's end.
+    if (programTimerHandler() && !held_ && !delivering_) {
+      until = std::min(time, timer_.nextPeriodEnd());
+      if (until <= now) until = time;
+    }
+    host_->sleepUntil(until);
+    deliverInterrupts();
+  }
+  deliverInterrupts();
+}
+
+machine::host::Frame Pc::frame() {
+  const bgi::VideoMemory& video = bgi::videoMemory();
+  machine::host::Frame f;
+  f.palette = video.palette;
+  f.colourMask = video.colourMask();
+  if (video.graphicsMode() && video.pages[video.visualPage].size() >= size_t(video.width) * video.height) {
+    f.width = video.width;
+    f.height = video.height;
+    f.pixels = video.visible();
+  }
+  MouseScreen screen = mouseScreen();
+  if (f.width == 0) screen.width = 0;
+  f.cursor = mouse_.cursorImage(screen);
+  if (!mouseDriverPresent()) f.cursor.visible = false;
+  // Both counters only grow, so their sum changes whenever either does.
+  f.generation = video.generation + mouse_.generation();
+  return f;
+}
+
+void Pc::pointerMoved(int x, int y) {
+  mouse_.pointerMoved(x, y, mouseScreen());
+}
+
+void Pc::buttonsChanged(unsigned buttons) {
+  mouse_.buttonsChanged(buttons);
+}
+
+void Pc::keyTyped(uint8_t scanCode, uint8_t character) {
+  keyboard_.push(scanCode, character);
+}
+
+void Pc::modifiersChanged(uint8_t biosShiftFlags) {
+  bios_.setShiftFlags(biosShiftFlags);
+}
+
+}  // namespace dos

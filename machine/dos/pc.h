@@ -1,0 +1,98 @@
+// The PC the programs run on: mouse driver, keyboard buffer, timer, BIOS data area and interrupt
+// vectors in one object, fed with input by the host and entered at every call a program makes.
+//
+// Timer interrupts are delivered only at those calls, on the program's thread, so a run under the
+// scripted host is deterministic. The host calls the Machine operations from the program's thread too
+// (from inside service or sleepUntil), so no state here is shared between threads.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "machine/dos/bios_data_area.h"
+#include "machine/dos/interrupts.h"
+#include "machine/dos/keyboard_buffer.h"
+#include "machine/dos/mouse_driver_state.h"
+#include "machine/dos/programmable_timer.h"
+#include "machine/host/host.h"
+
+namespace dos {
+
+class Pc final : public machine::host::Machine {
+ public:
+  static constexpr int kTimerVector = 8;
+  static constexpr int kMouseVector = 0x33;
+  // Most timer periods handed to a program's handler at one call; older ones beyond it are dropped.
+  static constexpr int64_t kMaxCatchUp = 1 << 16;
+
+  // Power-on state under `host`: BIOS clock from the host's time, empty keyboard, BIOS timer rate and
+  // handler, mouse driver present as the host says.
+  void reset(machine::host::Host& host);
+  machine::host::Host& host() const { return *host_; }
+
+  // Every call a program makes into the machine starts here: the host runs, then the timer
+  // interrupts that are due by the host clock are delivered.
+  void enter(bool idle);
+  // Lets host time pass until `time`, delivering timer interrupts on their schedule.
+  void sleepUntil(int64_t time);
+
+  MouseDriverState& mouse() { return mouse_; }
+  KeyboardBuffer& keyboard() { return keyboard_; }
+  BiosDataArea& bios() { return bios_; }
+  ProgrammableTimer& timer() { return timer_; }
+  MouseScreen mouseScreen() const;
+  bool mouseDriverPresent() const { return vectors_[kMouseVector] != nullptr; }
+
+  InterruptHandler vector(int number) const { return vectors_[uint8_t(number)]; }
+  void setVector(int number, InterruptHandler handler) { vectors_[uint8_t(number)] = handler; }
+  void holdInterrupts(bool held) { held_ = held; }
+  bool interruptsHeld() const { return held_; }
+
+  // Memory of what a poll last answered, so a repeated poll with the same answer counts as idle.
+  struct MousePoll {
+    bool valid = false;
+    uint16_t buttons = 0;
+    int16_t x = 0, y = 0;
+    bool operator==(const MousePoll&) const = default;
+  };
+  MousePoll& lastMousePoll() { return lastMousePoll_; }
+  // Last value read at each BIOS data area offset (as byte and as word), -1 before the first read.
+  std::array<int32_t, 256>& lastByteRead() { return lastByteRead_; }
+  std::array<int32_t, 256>& lastWordRead() { return lastWordRead_; }
+
+  uint32_t& randState() { return randState_; }
+
+  // Machine
+  machine::host::Frame frame() override;
+  void pointerMoved(int x, int y) override;
+  void buttonsChanged(unsigned buttons) override;
+  void keyTyped(uint8_t scanCode, uint8_t character) override;
+  void modifiersChanged(uint8_t biosShiftFlags) override;
+
+ private:
+  void deliverInterrupts();
+  bool programTimerHandler() const;
+
+  machine::host::Host* host_ = nullptr;
+  MouseDriverState mouse_;
+  KeyboardBuffer keyboard_;
+  BiosDataArea bios_;
+  ProgrammableTimer timer_;
+  std::array<InterruptHandler, 256> vectors_ = {};
+  bool held_ = false;
+  bool delivering_ = false;
+  MousePoll lastMousePoll_;
+  std::array<int32_t, 256> lastByteRead_ = {};
+  std::array<int32_t, 256> lastWordRead_ = {};
+  uint32_t randState_ = 1;
+};
+
+// The one PC. Until a host is attached it runs under machine::host::current().
+Pc& pc();
+
+// The BIOS's own timer handler (the initial vector 8): advances the tick count.
+void biosTimerHandler();
+// The mouse driver's entry (vector 33h while a driver is installed).
+void mouseDriverEntry();
+
+}  // namespace dos

@@ -1,0 +1,23 @@
+#include "machine/dos/program.h"
+
+#include "machine/dos/pc.h"
+
+namespace dos {
+
+void attachHost(machine::host::Host& host) {
+  machine::host::install(&host);
+  Pc& machine = pc();
+  machine.reset(host);
+  host.attach(&machine);
+}
+
+int runProgram(machine::host::Host& host, int (*entry)()) {
+  attachHost(host);
+  try {
+    return entry();
+  } catch (const machine::host::ProgramExit& exit) {
+    return exit.status;
+  }
+}
+
+}  // namespace dos

@@ -1,0 +1,121 @@
+#include "machine/dos/runtime.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <vector>
+
+#include "machine/dos/pc.h"
+
+namespace dos {
+namespace {
+
+constexpr unsigned kSpeakerClock = 1193181;
+constexpr unsigned long kFreeMemory = 0x7FFF0000UL;
+
+void write(const char* data, size_t size) {
+  pc().host().writeStandardOutput(data, size);
+}
+
+}  // namespace
+
+void delay(unsigned milliseconds) {
+  Pc& machine = pc();
+  machine.enter(false);
+  machine.sleepUntil(machine.host().now() + int64_t(milliseconds) * 1000);
+}
+
+void sleep(unsigned seconds) {
+  Pc& machine = pc();
+  machine.enter(false);
+  machine.sleepUntil(machine.host().now() + int64_t(seconds) * 1000000);
+}
+
+int rand() {
+  Pc& machine = pc();
+  machine.enter(false);
+  uint32_t& state = machine.randState();
+  state = state * 22695477u + 1u;
+  return int((state >> 16) & 0x7FFF);
+}
+
+void srand(unsigned seed) {
+  Pc& machine = pc();
+  machine.enter(false);
+  machine.randState() = seed;
+}
+
+std::time_t time(std::time_t* timer) {
+  Pc& machine = pc();
+  machine.enter(false);
+  machine::host::Host& host = machine.host();
+  std::time_t now = std::time_t(host.midnightEpoch() + host.now() / 1000000);
+  if (timer != nullptr) *timer = now;
+  return now;
+}
+
+int osmajor() {
+  pc().enter(false);
+  return 5;
+}
+
+int osminor() {
+  pc().enter(false);
+  return 0;
+}
+
+void sound(unsigned hz) {
+  Pc& machine = pc();
+  machine.enter(false);
+  // Channel 2 takes 1193181 / hz as its divisor; one that does not fit 16 bits is not programmed.
+  if (hz == 0 || kSpeakerClock / hz > 0xFFFF) return;
+  machine.host().speaker(hz);
+}
+
+void nosound() {
+  Pc& machine = pc();
+  machine.enter(false);
+  machine.host().speaker(0);
+}
+
+unsigned long coreleft() {
+  pc().enter(false);
+  return kFreeMemory;
+}
+
+int printf(const char* format, ...) {
+  pc().enter(false);
+  char small[256];
+  va_list args;
+  va_start(args, format);
+  va_list again;
+  va_copy(again, args);
+  int size = std::vsnprintf(small, sizeof small, format, args);
+  va_end(args);
+  if (size < 0) {
+    va_end(again);
+    return size;
+  }
+  if (size_t(size) < sizeof small) {
+    write(small, size_t(size));
+  } else {
+    std::vector<char> large(size_t(size) + 1);
+    std::vsnprintf(large.data(), large.size(), format, again);
+    write(large.data(), size_t(size));
+  }
+  va_end(again);
+  return size;
+}
+
+int putchar(int c) {
+  pc().enter(false);
+  char byte = char(c);
+  write(&byte, 1);
+  return int(static_cast<unsigned char>(byte));
+}
+
+void exit(int status) {
+  pc().enter(false);
+  throw machine::host::ProgramExit{status};
+}
+
+}  // namespace dos
