@@ -1,13 +1,18 @@
-// Placeholder until the program is built.
 #include "paintbox/entry.h"
 
-#include "machine/dos/runtime.h"
+#include "paintbox/controls.h"
+#include "paintbox/main_loop.h"
+#include "paintbox/screen_setup.h"
+#include "uikit/platform/mouse.h"
 
 namespace paintbox {
 
+// Ends through Main, "Quit" (or the missing-mouse stop), which leave by the run time's exit.
 int main() {
-  dos::printf("paintbox is not built yet\n");
-  return 0;
+  setUpScreen();
+  setUpControls();
+  uikit::mouse.enable();
+  runMainLoop();
 }
 
 }  // namespace paintbox

@@ -1,0 +1,7 @@
+#include "paintbox/clipboard.h"
+
+namespace paintbox {
+
+uikit::Picture clipboard;
+
+}  // namespace paintbox

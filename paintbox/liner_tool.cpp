@@ -1,0 +1,39 @@
+// The straight line, dragged out as an XOR rubber band.
+#include "machine/graphics/graphics.h"
+#include "paintbox/drawing_area.h"
+#include "paintbox/tools.h"
+#include "uikit/platform/mouse.h"
+
+namespace paintbox {
+
+using uikit::mouse;
+
+// Draws in screen coordinates with the whole-screen viewport; the confinement keeps both ends inside.
+void linerTool(int16_t foreground) {
+  int16_t sx = mouse.x();
+  int16_t sy = mouse.y();
+  int16_t lx = sx;
+  int16_t ly = sy;
+  confinePointer();
+  while (mouse.leftPressed()) {
+    int16_t px = mouse.x();
+    int16_t py = mouse.y();
+    if (px == lx && py == ly) continue;
+    useRubberBandStyle();
+    mouse.hide();
+    bgi::line(sx, sy, lx, ly);
+    bgi::line(sx, sy, px, py);
+    mouse.show();
+    lx = px;
+    ly = py;
+  }
+  bgi::setwritemode(bgi::COPY_PUT);
+  bgi::setcolor(foreground);
+  bgi::setlinestyle(bgi::SOLID_LINE, 0, bgi::NORM_WIDTH);
+  mouse.hide();
+  bgi::line(sx, sy, lx, ly);
+  mouse.show();
+  freePointer();
+}
+
+}  // namespace paintbox
