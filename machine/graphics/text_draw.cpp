@@ -1,0 +1,183 @@
+// Drawing text: outtextxy and outtext in the font, size, direction and justification in force.
+//
+// Text is laid out in a box whose axes run along the text (u) and across it (v, downwards from the
+// top of the glyphs). Horizontal text maps the box straight onto the screen; vertical text turns it a
+// quarter turn counter-clockwise, so that it reads from the bottom up. Text is always drawn solid in
+// the drawing colour, whatever the line style and write mode.
+#include <algorithm>
+#include <cstdint>
+
+#include "machine/graphics/font_default.h"
+#include "machine/graphics/font_small.h"
+#include "machine/graphics/text_settings.h"
+#include "machine/graphics/video.h"
+
+namespace bgi {
+namespace {
+
+using detail::TextSettings;
+
+// Where the text box lies on the page and where the pixels may go.
+class TextCanvas {
+ public:
+  TextCanvas(VideoMemory& vm, int left, int top, int along, bool vertical, int clipLeft, int clipTop,
+             int clipRight, int clipBottom)
+      : pixels_(vm.page(vm.activePage)),
+        stride_(vm.width),
+        left_(left),
+        top_(top),
+        along_(along),
+        vertical_(vertical),
+        clipLeft_(clipLeft),
+        clipTop_(clipTop),
+        clipRight_(clipRight),
+        clipBottom_(clipBottom),
+        colour_(static_cast<uint8_t>(getcolor() & vm.colourMask())) {}
+
+  // Fills the box rectangle u0..u1 along, v0..v1 across, bounds included.
+  void fill(int u0, int v0, int u1, int v1) {
+    int x0, y0, x1, y1;
+    if (vertical_) {
+      x0 = left_ + v0, x1 = left_ + v1;
+      y0 = top_ + along_ - 1 - u1, y1 = top_ + along_ - 1 - u0;
+    } else {
+      x0 = left_ + u0, x1 = left_ + u1;
+      y0 = top_ + v0, y1 = top_ + v1;
+    }
+    x0 = std::max(x0, clipLeft_), y0 = std::max(y0, clipTop_);
+    x1 = std::min(x1, clipRight_), y1 = std::min(y1, clipBottom_);
+    if (x0 > x1 || y0 > y1) return;
+    for (int y = y0; y <= y1; ++y)
+      std::fill(pixels_ + y * stride_ + x0, pixels_ + y * stride_ + x1 + 1, colour_);
+    drew_ = true;
+  }
+
+  // Whether any part of the box span u0..u1 along the text can be visible.
+  bool spanVisible(int u0, int u1) const {
+    if (vertical_) return top_ + along_ - 1 - u0 >= clipTop_ && top_ + along_ - 1 - u1 <= clipBottom_;
+    return left_ + u1 >= clipLeft_ && left_ + u0 <= clipRight_;
+  }
+
+  bool drew() const { return drew_; }
+
+ private:
+  uint8_t* pixels_;
+  int stride_;
+  int left_, top_, along_;
+  bool vertical_;
+  int clipLeft_, clipTop_, clipRight_, clipBottom_;
+  uint8_t colour_;
+  bool drew_ = false;
+};
+
+void drawDefault(TextCanvas& canvas, const char* text, int size) {
+  const int cell = detail::kDefaultCell * size;
+  for (int pen = 0; *text; ++text, pen += cell) {
+    if (!canvas.spanVisible(pen, pen + cell - 1)) continue;
+    const uint8_t* glyph = detail::defaultGlyph(static_cast<unsigned char>(*text));
+    for (int row = 0; row < detail::kDefaultCell; ++row) {
+      const uint8_t bits = glyph[row];
+      // Runs of set pixels become one rectangle each.
+      for (int col = 0; col < detail::kDefaultCell;) {
+        if (!(bits & (0x80 >> col))) {
+          ++col;
+          continue;
+        }
+        const int start = col;
+        while (col < detail::kDefaultCell && (bits & (0x80 >> col))) ++col;
+        canvas.fill(pen + start * size, row * size, pen + col * size - 1, row * size + size - 1);
+      }
+    }
+  }
+}
+
+void strokeLine(TextCanvas& canvas, int u0, int v0, int u1, int v1) {
+  const int du = std::abs(u1 - u0), dv = -std::abs(v1 - v0);
+  const int su = u0 < u1 ? 1 : -1, sv = v0 < v1 ? 1 : -1;
+  int err = du + dv;
+  for (;;) {
+    canvas.fill(u0, v0, u0, v0);
+    if (u0 == u1 && v0 == v1) return;
+    const int e2 = 2 * err;
+    if (e2 >= dv) err += dv, u0 += su;
+    if (e2 <= du) err += du, v0 += sv;
+  }
+}
+
+void drawSmall(TextCanvas& canvas, const char* text, int size) {
+  const detail::StrokeScale scale = detail::smallScale(size);
+  const int dot = std::max(1, scale.pixels(1)) - 1;
+  for (int pen = 0; *text; ++text) {
+    const detail::StrokeGlyph& glyph = detail::smallGlyph(static_cast<unsigned char>(*text));
+    const int next = pen + glyph.advance;
+    if (canvas.spanVisible(scale.pixels(pen), scale.pixels(next) - 1)) {
+      const char* s = glyph.strokes;
+      while (*s) {
+        int u = scale.pixels(pen + s[0] - '0'), v = scale.pixels(s[1] - '0');
+        s += 2;
+        if (*s != '-') canvas.fill(u, v, u + dot, v + dot);  // a lone point
+        while (*s == '-') {
+          const int u1 = scale.pixels(pen + s[1] - '0'), v1 = scale.pixels(s[2] - '0');
+          strokeLine(canvas, u, v, u1, v1);
+          u = u1, v = v1;
+          s += 3;
+        }
+        if (*s == ' ') ++s;
+      }
+    }
+    pen = next;
+  }
+}
+
+// First pixel of a run of len pixels placed at p: starting there, centred on it, or ending there.
+int runStart(int p, int len, int placement) {
+  switch (placement) {
+    case 1:
+      return p - len / 2;
+    case 2:
+      return p - len + 1;
+    default:
+      return p;
+  }
+}
+
+}  // namespace
+
+void outtextxy(int x, int y, const char* textstring) {
+  VideoMemory& vm = videoMemory();
+  if (!textstring || !*textstring || !vm.graphicsMode()) return;
+  if (vm.pages[vm.activePage].size() < static_cast<size_t>(vm.width) * vm.height) return;
+  const TextSettings& s = detail::textSettings();
+
+  viewporttype view;
+  getviewsettings(&view);
+  int clipLeft = 0, clipTop = 0, clipRight = vm.width - 1, clipBottom = vm.height - 1;
+  if (view.clip) {
+    clipLeft = std::max(clipLeft, view.left), clipTop = std::max(clipTop, view.top);
+    clipRight = std::min(clipRight, view.right), clipBottom = std::min(clipBottom, view.bottom);
+  }
+
+  // Justification: horizontally LEFT, CENTER, RIGHT; vertically TOP, CENTER, BOTTOM.
+  const int horizPlacement = s.horiz == CENTER_TEXT ? 1 : (s.horiz == RIGHT_TEXT ? 2 : 0);
+  const int vertPlacement = s.vert == CENTER_TEXT ? 1 : (s.vert == BOTTOM_TEXT ? 2 : 0);
+  const int along = detail::textAlong(textstring), across = detail::textAcross();
+  const bool vertical = s.direction == VERT_DIR;
+  const int left = view.left + runStart(x, vertical ? across : along, horizPlacement);
+  const int top = view.top + runStart(y, vertical ? along : across, vertPlacement);
+
+  TextCanvas canvas(vm, left, top, along, vertical, clipLeft, clipTop, clipRight, clipBottom);
+  if (s.font == SMALL_FONT)
+    drawSmall(canvas, textstring, s.charsize);
+  else
+    drawDefault(canvas, textstring, s.charsize);
+  if (canvas.drew()) ++vm.generation;
+}
+
+void outtext(const char* textstring) {
+  const int x = getx(), y = gety();
+  outtextxy(x, y, textstring);
+  const TextSettings& s = detail::textSettings();
+  if (s.direction == HORIZ_DIR && s.horiz == LEFT_TEXT) moveto(x + textwidth(textstring), y);
+}
+
+}  // namespace bgi
