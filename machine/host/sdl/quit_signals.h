@@ -1,0 +1,11 @@
+// SIGINT and SIGTERM as a request to end the program, checked by the host where it runs.
+#pragma once
+
+namespace machine::host {
+
+// Installs the handlers. A second signal after the first ends the process the default way, so a
+// program that stops calling the host can still be stopped.
+void installQuitSignals();
+bool quitSignalled();
+
+}  // namespace machine::host

@@ -1,0 +1,287 @@
+#include "machine/host/sdl/sdl_machine_host.h"
+
+#include <sched.h>
+#include <sys/prctl.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <thread>
+
+#include "machine/host/sdl/code_page_437.h"
+#include "machine/host/sdl/key_map.h"
+#include "machine/host/sdl/quit_signals.h"
+
+namespace machine::host {
+namespace {
+
+constexpr int64_t kPumpInterval = 1000;       // µs between looks at the event queue while busy
+constexpr int64_t kIdleBeforeWaiting = 2000;  // µs of nothing new before the host blocks
+constexpr int64_t kLongestWait = 4000;        // µs one idle block may last
+constexpr int64_t kButtonHold = 10000;        // µs each button state stays before the next change
+constexpr int64_t kSpinBelow = 150;           // µs of a sleep left to yielding instead of sleeping
+
+int64_t steadyMicros() {
+  using namespace std::chrono;
+  return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+bool sameCursor(const CursorImage& a, const CursorImage& b) {
+  if (a.visible != b.visible) return false;
+  if (!a.visible) return true;
+  return a.x == b.x && a.y == b.y && a.hotX == b.hotX && a.hotY == b.hotY &&
+         std::equal(a.screenMask, a.screenMask + 16, b.screenMask) &&
+         std::equal(a.cursorMask, a.cursorMask + 16, b.cursorMask);
+}
+
+unsigned machineButton(uint8_t sdlButton) {
+  switch (sdlButton) {
+    case SDL_BUTTON_LEFT:
+      return 1;
+    case SDL_BUTTON_RIGHT:
+      return 2;
+    case SDL_BUTTON_MIDDLE:
+      return 4;
+    default:
+      return 0;
+  }
+}
+
+}  // namespace
+
+SdlHost::SdlHost(const char* programName) : programName_(programName) {
+  std::time_t t = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&t, &local);
+  const int64_t secondsToday = int64_t(local.tm_hour) * 3600 + local.tm_min * 60 + local.tm_sec;
+  startOfDay_ = secondsToday * 1000000;
+  midnightEpoch_ = int64_t(t) - secondsToday;
+  startSteady_ = steadyMicros();
+  // Short sleeps end close to when they were asked to (the retrace wait relies on it).
+  prctl(PR_SET_TIMERSLACK, 1UL, 0, 0, 0);
+}
+
+SdlHost::~SdlHost() {
+  speaker_.close();
+  window_.close();
+  if (videoStarted_) SDL_Quit();
+}
+
+bool SdlHost::start(std::string* error) {
+  // Quit signals are the host's own business (see quit_signals.h).
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    *error = SDL_GetError();
+    return false;
+  }
+  videoStarted_ = true;
+  speaker_.open();  // no audio device: the speaker stays silent
+  return true;
+}
+
+int64_t SdlHost::elapsed() const {
+  return steadyMicros() - startSteady_;
+}
+
+void SdlHost::checkQuit() {
+  if (quitRequested_ || quitSignalled()) {
+    quitRequested_ = false;
+    throw ProgramExit{0};
+  }
+}
+
+void SdlHost::service(bool idle) {
+  checkQuit();
+  const int64_t t = elapsed();
+  if (!idle) {
+    idleSince_ = -1;
+  } else if (idleSince_ < 0) {
+    idleSince_ = t;
+  }
+  const bool waiting = idle && t - idleSince_ >= kIdleBeforeWaiting;
+  if (t < nextPump_ && !waiting) return;
+
+  bool input = pumpEvents(t);
+  presentIfDue(t);
+  if (waiting && !input) {
+    waitForInput(t, kLongestWait);
+    const int64_t after = elapsed();
+    input = pumpEvents(after);
+    presentIfDue(after);
+  }
+  if (input) idleSince_ = -1;
+  checkQuit();
+}
+
+void SdlHost::sleepUntil(int64_t time) {
+  const int64_t target = time - startOfDay_;
+  for (;;) {
+    checkQuit();
+    int64_t t = elapsed();
+    if (t >= nextPump_) {
+      pumpEvents(t);
+      presentIfDue(t);
+      checkQuit();
+      t = elapsed();
+    }
+    const int64_t left = target - t;
+    if (left <= 0) return;
+    if (left > kSpinBelow) {
+      // Wake at least once a millisecond to keep the window alive and take input.
+      std::this_thread::sleep_for(std::chrono::microseconds(std::min(left - kSpinBelow, kPumpInterval)));
+    } else {
+      sched_yield();
+    }
+  }
+}
+
+void SdlHost::waitForInput(int64_t t, int64_t limit) {
+  int64_t until = t + limit;
+  if (presentPending_) until = std::min(until, lastPresent_ + window_.refreshPeriod());
+  if (holdEventsUntil_ > t) until = std::min(until, holdEventsUntil_);
+  const int64_t wait = until - t;
+  if (wait <= 0) return;
+  if (holdEventsUntil_ > t) {
+    // Events are waiting in the queue on purpose; SDL would return at once.
+    std::this_thread::sleep_for(std::chrono::microseconds(wait));
+    return;
+  }
+  SDL_WaitEventTimeout(nullptr, int(std::max<int64_t>(1, wait / 1000)));
+}
+
+bool SdlHost::pumpEvents(int64_t t) {
+  nextPump_ = t + kPumpInterval;
+  if (t < holdEventsUntil_) return false;
+  bool input = false;
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    handleEvent(event, t);
+    input = true;
+    // A press and its release may come in one batch (a quick click): leave the rest in the queue
+    // so that the program's polls see the button down first.
+    if (holdEventsUntil_ > t) break;
+  }
+  sendModifiers();
+  return input;
+}
+
+void SdlHost::handleEvent(const SDL_Event& event, int64_t t) {
+  switch (event.type) {
+    case SDL_QUIT:
+      quitRequested_ = true;
+      break;
+    case SDL_WINDOWEVENT:
+      switch (event.window.event) {
+        case SDL_WINDOWEVENT_CLOSE:
+          quitRequested_ = true;
+          break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN:
+          mustPresent_ = true;
+          break;
+        default:
+          break;
+      }
+      break;
+    case SDL_MOUSEMOTION:
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      if (machine_ == nullptr || !window_.isOpen()) break;
+      const int x = event.type == SDL_MOUSEMOTION ? event.motion.x : event.button.x;
+      const int y = event.type == SDL_MOUSEMOTION ? event.motion.y : event.button.y;
+      const Point p = window_.toScreen(x, y);
+      if (p.x != pointer_.x || p.y != pointer_.y) {
+        pointer_ = p;
+        machine_->pointerMoved(p.x, p.y);
+      }
+      if (event.type == SDL_MOUSEMOTION) break;
+      const unsigned bit = machineButton(event.button.button);
+      const unsigned buttons = event.type == SDL_MOUSEBUTTONDOWN ? (buttons_ | bit) : (buttons_ & ~bit);
+      if (buttons != buttons_) {
+        buttons_ = buttons;
+        machine_->buttonsChanged(buttons_);
+        holdEventsUntil_ = t + kButtonHold;
+      }
+      break;
+    }
+    case SDL_KEYDOWN: {
+      const SDL_Scancode key = event.key.keysym.scancode;
+      const uint16_t mod = event.key.keysym.mod;
+      sendModifiers();
+      if ((key == SDL_SCANCODE_RETURN || key == SDL_SCANCODE_KP_ENTER) && (mod & KMOD_ALT)) {
+        if (!event.key.repeat) window_.toggleFullscreen();
+        break;
+      }
+      lastKeyScan_ = pcScanCode(key);
+      if (machine_ == nullptr) break;
+      if (const auto pc = keyWithoutText(key, mod)) machine_->keyTyped(pc->scanCode, pc->character);
+      break;
+    }
+    case SDL_KEYUP:
+      sendModifiers();
+      break;
+    case SDL_TEXTINPUT: {
+      if (machine_ == nullptr || textSuppressed(SDL_GetModState())) break;
+      for (char c : utf8ToCodePage437(event.text.text)) {
+        machine_->keyTyped(lastKeyScan_, uint8_t(c));
+        lastKeyScan_ = 0;  // further characters of one text event have no key of their own
+      }
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void SdlHost::sendModifiers() {
+  const uint8_t flags = biosShiftFlags(SDL_GetModState());
+  if (flags == shiftFlags_ || machine_ == nullptr) return;
+  shiftFlags_ = flags;
+  machine_->modifiersChanged(flags);
+}
+
+void SdlHost::presentIfDue(int64_t t) {
+  if (!window_.isOpen() || machine_ == nullptr) return;
+  const Frame frame = machine_->frame();
+  const bool changed =
+      mustPresent_ || frame.generation != presentedGeneration_ || !sameCursor(frame.cursor, presentedCursor_);
+  if (!changed) {
+    presentPending_ = false;
+    return;
+  }
+  if (!mustPresent_ && t - lastPresent_ < window_.refreshPeriod()) {
+    presentPending_ = true;
+    return;
+  }
+  window_.present(frame);
+  lastPresent_ = t;
+  presentedGeneration_ = frame.generation;
+  presentedCursor_ = frame.cursor;
+  mustPresent_ = false;
+  presentPending_ = false;
+}
+
+void SdlHost::displayOpened(int width, int height) {
+  std::string error;
+  if (!window_.open(programName_.c_str(), width, height, &error)) {
+    std::fprintf(stderr, "%s: cannot open a window: %s\n", programName_.c_str(), error.c_str());
+    throw ProgramExit{1};
+  }
+  mustPresent_ = true;
+  pointer_ = {-1, -1};
+}
+
+void SdlHost::displayClosed() {
+  window_.close();
+  presentPending_ = false;
+}
+
+void SdlHost::writeStandardOutput(const char* data, size_t size) {
+  std::fwrite(data, 1, size, stdout);
+  std::fflush(stdout);
+}
+
+}  // namespace machine::host

@@ -1,0 +1,49 @@
+// The program's window: the page scaled with nearest-neighbour sampling, centred on black, the
+// system pointer hidden over it.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "machine/host/host.h"
+#include "machine/host/sdl/view_geometry.h"
+
+namespace machine::host {
+
+class SdlWindow {
+ public:
+  SdlWindow() = default;
+  ~SdlWindow();
+  SdlWindow(const SdlWindow&) = delete;
+  SdlWindow& operator=(const SdlWindow&) = delete;
+
+  // Opens the window for a mode, or resizes the open one to the mode's default size. False, with
+  // the cause in `error`, when no window can be had.
+  bool open(const char* title, int modeWidth, int modeHeight, std::string* error);
+  void close();
+  bool isOpen() const { return window_ != nullptr; }
+  uint32_t id() const { return window_ ? SDL_GetWindowID(window_) : 0; }
+
+  // Shows the frame (composed into the texture, then scaled into place).
+  void present(const Frame& frame);
+  void toggleFullscreen();
+  // The screen pixel under a window position.
+  Point toScreen(int windowX, int windowY) const;
+  // Microseconds between two refreshes of the display the window is on.
+  int64_t refreshPeriod() const;
+
+ private:
+  Rect pictureRect() const;  // in renderer output pixels
+
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  int modeWidth_ = 0, modeHeight_ = 0;
+  int textureWidth_ = 0, textureHeight_ = 0;
+  std::vector<uint32_t> pixels_;
+};
+
+}  // namespace machine::host

@@ -1,0 +1,60 @@
+#include "machine/host/sdl/speaker_audio.h"
+
+namespace machine::host {
+namespace {
+
+constexpr int16_t kAmplitude = 3000;  // about a tenth of full scale: audible, not harsh
+
+}  // namespace
+
+SpeakerAudio::~SpeakerAudio() {
+  close();
+}
+
+bool SpeakerAudio::open() {
+  if (device_ != 0) return true;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  SDL_AudioSpec want{};
+  want.freq = 44100;
+  want.format = AUDIO_S16SYS;
+  want.channels = 1;
+  want.samples = 512;
+  want.callback = &SpeakerAudio::callback;
+  want.userdata = this;
+  SDL_AudioSpec have{};
+  device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+  if (device_ == 0) {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+  }
+  sampleRate_ = have.freq;
+  // Paused while silent so that an idle program costs the audio thread nothing.
+  playing_ = false;
+  return true;
+}
+
+void SpeakerAudio::close() {
+  if (device_ == 0) return;
+  SDL_CloseAudioDevice(device_);
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  device_ = 0;
+  playing_ = false;
+}
+
+void SpeakerAudio::setFrequency(unsigned hz) {
+  hz_.store(hz, std::memory_order_relaxed);
+  if (device_ == 0) return;
+  const bool audible = hz != 0 && hz <= kHighestAudible;
+  if (audible != playing_) {
+    playing_ = audible;
+    SDL_PauseAudioDevice(device_, audible ? 0 : 1);
+  }
+}
+
+void SpeakerAudio::callback(void* self, Uint8* stream, int length) {
+  auto* speaker = static_cast<SpeakerAudio*>(self);
+  speaker->wave_.fill(reinterpret_cast<int16_t*>(stream), length / int(sizeof(int16_t)),
+                      speaker->hz_.load(std::memory_order_relaxed), speaker->sampleRate_, kAmplitude);
+}
+
+}  // namespace machine::host

@@ -1,0 +1,7 @@
+// paintbox in a window of its own.
+#include "machine/host/sdl/sdl_host.h"
+#include "paintbox/entry.h"
+
+int main() {
+  return machine::host::runWithSdl("paintbox", paintbox::main);
+}
