@@ -1,0 +1,25 @@
+// The scenario's expectations and screen dumps. Each check returns an empty string when it holds,
+// otherwise what was expected and what was found.
+#pragma once
+
+#include <string>
+
+#include "machine/host/host.h"
+#include "tools/replay/scenario.h"
+
+namespace replay {
+
+// expect pixel, pixels and count, on the visible page's colour numbers.
+std::string checkScreen(const Action& expectation, const machine::host::Frame& frame);
+// expect file and nofile, in the current folder.
+std::string checkFile(const Action& expectation);
+// expect output, against everything the program has written.
+std::string checkOutput(const Action& expectation, const std::string& output);
+
+// The visible page as binary PGM, one byte per pixel holding its colour number.
+std::string writePgm(const machine::host::Frame& frame, const std::string& path);
+
+// Text with control characters written as C escapes, for messages.
+std::string escaped(const std::string& text);
+
+}  // namespace replay

@@ -1,0 +1,152 @@
+#include "tools/replay/runner.h"
+
+#include <exception>
+
+#include "tools/replay/checks.h"
+
+namespace replay {
+
+using machine::host::ScriptedHost;
+
+Runner::Runner(Scenario scenario, std::string name)
+    : scenario_(std::move(scenario)), name_(std::move(name)), host_(scenario_.startTime) {
+  host_.setMousePresent(!scenario_.noMouse);
+}
+
+Runner::Status Runner::run(const std::function<int(ScriptedHost&)>& program) {
+  host_.setOnService([this] { onService(); });
+  try {
+    exitStatus_ = program(host_);
+    ended_ = true;
+  } catch (const ScenarioEnd&) {
+  } catch (const machine::host::ProgramExit& e) {
+    exitStatus_ = e.status;
+    ended_ = true;
+  } catch (const std::exception& e) {
+    failure_ = name_ + ": the program failed: " + e.what();
+    done_ = true;
+  }
+  host_.setOnService(nullptr);
+  // The host goes away with the runner; nothing may reach it afterwards.
+  if (&machine::host::current() == &host_) machine::host::install(nullptr);
+
+  // The program ended first: the remaining lines see its last state.
+  if (!done_) {
+    if (!started_) origin_ = host_.now();
+    while (next_ < scenario_.actions.size()) {
+      const Action& a = scenario_.actions[next_++];
+      std::string what = perform(a);
+      if (!what.empty()) {
+        fail(a, what);
+        break;
+      }
+    }
+    done_ = true;
+  }
+  return failure_.empty() ? kPassed : kFailed;
+}
+
+void Runner::onService() {
+  if (done_ || host_.machine() == nullptr) return;
+  if (!started_) {
+    started_ = true;
+    origin_ = host_.now();
+    // Where the pointer starts: the machine's own idea until the scenario moves it.
+    machine::host::Frame f = host_.frame();
+    pointerX_ = f.cursor.x;
+    pointerY_ = f.cursor.y;
+  }
+  const int64_t t = host_.now() - origin_;
+  const std::vector<Action>& actions = scenario_.actions;
+  while (next_ < actions.size() && actions[next_].time <= t) {
+    const Action& a = actions[next_++];
+    std::string what = perform(a);
+    if (!what.empty()) {
+      fail(a, what);
+      done_ = true;
+      throw ScenarioEnd{};
+    }
+  }
+  if (next_ == actions.size() && t >= scenario_.endTime) {
+    done_ = true;
+    throw ScenarioEnd{};
+  }
+  host_.setWakeTime(origin_ + (next_ < actions.size() ? actions[next_].time : scenario_.endTime));
+}
+
+void Runner::applyPointer(int x, int y) {
+  pointerX_ = x;
+  pointerY_ = y;
+  host_.movePointer(x, y);
+}
+
+std::string Runner::perform(const Action& a) {
+  if (a.isInput() && ended_)
+    return "the program has already ended, with status " + std::to_string(exitStatus_);
+  switch (a.kind) {
+    case Action::Move:
+      applyPointer(a.x1, a.y1);
+      break;
+    case Action::GlideStep:
+      if (a.step == 1) {
+        glideFromX_ = pointerX_;
+        glideFromY_ = pointerY_;
+      }
+      applyPointer(glideFromX_ + (a.x1 - glideFromX_) * a.step / a.steps,
+                   glideFromY_ + (a.y1 - glideFromY_) * a.step / a.steps);
+      break;
+    case Action::Press:
+      host_.setButtons(buttons_ |= a.buttons);
+      break;
+    case Action::Release:
+      host_.setButtons(buttons_ &= ~a.buttons);
+      break;
+    case Action::Key:
+      host_.typeKey(a.scanCode, a.character);
+      break;
+    case Action::Hold:
+      host_.setModifiers(modifiers_ |= a.modifiers);
+      break;
+    case Action::Free:
+      host_.setModifiers(modifiers_ &= uint8_t(~a.modifiers));
+      break;
+    case Action::Dump:
+      return writePgm(host_.frame(), a.text);
+    case Action::Shot:
+      if (host_.frame().width <= 0) return "no graphics screen to shoot (text mode)";
+      return host_.writePng(a.text) ? "" : "cannot write " + a.text;
+    case Action::ExpectPixel:
+    case Action::ExpectPixels:
+    case Action::ExpectCount:
+      return checkScreen(a, host_.frame());
+    case Action::ExpectExit:
+      if (!ended_)
+        return "expected the program to have ended with status " + std::to_string(a.count) +
+               ", found it running";
+      if (exitStatus_ != a.count) {
+        return "expected exit status " + std::to_string(a.count) + ", found " + std::to_string(exitStatus_);
+      }
+      break;
+    case Action::ExpectRunning:
+      if (ended_)
+        return "expected the program running, found it ended with status " + std::to_string(exitStatus_);
+      break;
+    case Action::ExpectFile:
+    case Action::ExpectNoFile:
+      return checkFile(a);
+    case Action::ExpectOutput:
+      return checkOutput(a, host_.standardOutput());
+  }
+  return "";
+}
+
+void Runner::fail(const Action& a, const std::string& what) {
+  std::string line =
+      a.line > 0 && size_t(a.line) <= scenario_.lines.size() ? scenario_.lines[size_t(a.line) - 1] : "";
+  while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t')) line.pop_back();
+  size_t start = line.find_first_not_of(" \t");
+  line = start == std::string::npos ? "" : line.substr(start);
+  failure_ = name_ + ":" + std::to_string(a.line) + ": " + line + ": " + what;
+}
+
+}  // namespace replay

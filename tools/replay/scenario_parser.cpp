@@ -1,0 +1,403 @@
+#include <cctype>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "tools/replay/key_codes.h"
+#include "tools/replay/scenario.h"
+
+namespace replay {
+namespace {
+
+constexpr int kMaxCoordinate = 32767;
+constexpr int64_t kMaxWait = 24LL * 3600 * 1000;  // ms: a day of virtual time
+constexpr int kMaxSteps = 10000;
+
+struct LineError {
+  std::string message;
+};
+
+std::vector<std::string> splitWords(const std::string& text) {
+  std::vector<std::string> words;
+  std::istringstream in(text);
+  for (std::string w; in >> w;) words.push_back(w);
+  return words;
+}
+
+int64_t parseNumber(const std::string& word, int64_t min, int64_t max, const char* what) {
+  const char* begin = word.c_str();
+  char* end = nullptr;
+  errno = 0;
+  long long value = std::strtoll(begin, &end, 10);
+  bool digitsOnly = !word.empty() && (std::isdigit(static_cast<unsigned char>(word[0])) || word[0] == '-');
+  if (!digitsOnly || *end != '\0' || end == begin || errno == ERANGE || value < min || value > max) {
+    throw LineError{std::string("bad ") + what + " \"" + word + "\" (" + std::to_string(min) + " to " +
+                    std::to_string(max) + ")"};
+  }
+  return value;
+}
+
+int coordinate(const std::string& word) {
+  return int(parseNumber(word, -kMaxCoordinate - 1, kMaxCoordinate, "coordinate"));
+}
+
+unsigned buttonBit(const std::string& word, bool middleAllowed) {
+  if (word == "left") return 1;
+  if (word == "right") return 2;
+  if (word == "middle" && middleAllowed) return 4;
+  throw LineError{"bad button \"" + word +
+                  (middleAllowed ? "\" (left, right or middle)" : "\" (left or right)")};
+}
+
+uint8_t modifierBits(const std::string& word) {
+  if (word == "shift") return 0x03;  // both Shift keys, as either one shifts
+  if (word == "ctrl") return 0x04;
+  if (word == "alt") return 0x08;
+  throw LineError{"bad modifier \"" + word + "\" (shift, ctrl or alt)"};
+}
+
+int hexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// C escapes: \n \t \r \a \b \f \v \0 \\ \" \' and \xHH (one or two hex digits).
+std::string unescape(const std::string& text) {
+  std::string out;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\\') {
+      out += text[i];
+      continue;
+    }
+    if (++i == text.size()) throw LineError{"a backslash ends the text"};
+    switch (char c = text[i]) {
+      case 'n':
+        out += '\n';
+        break;
+      case 't':
+        out += '\t';
+        break;
+      case 'r':
+        out += '\r';
+        break;
+      case 'a':
+        out += '\a';
+        break;
+      case 'b':
+        out += '\b';
+        break;
+      case 'f':
+        out += '\f';
+        break;
+      case 'v':
+        out += '\v';
+        break;
+      case '0':
+        out += '\0';
+        break;
+      case '\\':
+      case '"':
+      case '\'':
+        out += c;
+        break;
+      case 'x': {
+        int value = 0, digits = 0;
+        while (digits < 2 && i + 1 < text.size() && hexDigit(text[i + 1]) >= 0) {
+          value = value * 16 + hexDigit(text[++i]);
+          ++digits;
+        }
+        if (digits == 0) throw LineError{"\\x needs hex digits"};
+        out += char(value);
+        break;
+      }
+      default:
+        throw LineError{std::string("unknown escape \\") + c};
+    }
+  }
+  return out;
+}
+
+// Builds the schedule: input steps are kInputGap apart, waits add their length, checks take no time.
+class Parser {
+ public:
+  explicit Parser(Scenario& s) : s_(s) {}
+
+  void line(int number, const std::string& raw) {
+    number_ = number;
+    std::string text = raw;
+    if (!text.empty() && text.back() == '\r') text.pop_back();
+    // The texts of `type` and `expect output` run to the end of the line, `#` included.
+    std::string head = text.substr(0, text.find('#'));
+    std::vector<std::string> w = splitWords(head);
+    if (w.empty()) return;
+    const std::string& cmd = w[0];
+    if (cmd == "type") return type(text);
+    if (cmd == "expect" && w.size() >= 2 && w[1] == "output") return expectOutput(text);
+
+    if (cmd == "nomouse") {
+      words(w, 1, 1);
+      if (commands_ > 0) throw LineError{"nomouse must be the first command"};
+      s_.noMouse = true;
+    } else if (cmd == "clock") {
+      words(w, 2, 2);
+      if (time_ > 0) throw LineError{"clock must come before any input or wait"};
+      if (clockSet_) throw LineError{"clock is given twice"};
+      clockSet_ = true;
+      s_.startTime = timeOfDay(w[1]);
+    } else if (cmd == "move") {
+      words(w, 3, 3);
+      input(move(coordinate(w[1]), coordinate(w[2])));
+    } else if (cmd == "glide") {
+      words(w, 3, 4);
+      glide(coordinate(w[1]), coordinate(w[2]), w.size() > 3 ? steps(w[3]) : 10);
+    } else if (cmd == "press" || cmd == "release") {
+      words(w, 2, 2);
+      Action a = make(cmd == "press" ? Action::Press : Action::Release);
+      a.buttons = buttonBit(w[1], true);
+      input(a);
+    } else if (cmd == "click") {
+      words(w, 4, 4);
+      unsigned bit = buttonBit(w[1], false);
+      int x = coordinate(w[2]), y = coordinate(w[3]);
+      input(move(x, y));
+      button(Action::Press, bit);
+      button(Action::Release, bit);
+    } else if (cmd == "drag") {
+      words(w, 6, 7);
+      unsigned bit = buttonBit(w[1], false);
+      int x1 = coordinate(w[2]), y1 = coordinate(w[3]), x2 = coordinate(w[4]), y2 = coordinate(w[5]);
+      int n = w.size() > 6 ? steps(w[6]) : 10;
+      input(move(x1, y1));
+      button(Action::Press, bit);
+      glide(x2, y2, n);
+      button(Action::Release, bit);
+    } else if (cmd == "key") {
+      words(w, 2, 2);
+      KeyCode code{};
+      if (!namedKey(w[1], code)) throw LineError{"unknown key \"" + w[1] + "\""};
+      key(code);
+    } else if (cmd == "hold" || cmd == "free") {
+      words(w, 2, 2);
+      Action a = make(cmd == "hold" ? Action::Hold : Action::Free);
+      a.modifiers = modifierBits(w[1]);
+      input(a);
+    } else if (cmd == "wait") {
+      words(w, 2, 2);
+      time_ += parseNumber(w[1], 0, kMaxWait, "wait") * 1000;
+    } else if (cmd == "dump" || cmd == "shot") {
+      words(w, 2, 2);
+      Action a = make(cmd == "dump" ? Action::Dump : Action::Shot);
+      a.text = w[1];
+      check(a);
+    } else if (cmd == "expect") {
+      expect(w);
+    } else {
+      throw LineError{"unknown command \"" + cmd + "\""};
+    }
+    ++commands_;
+  }
+
+  void finish() { s_.endTime = time_; }
+
+ private:
+  void words(const std::vector<std::string>& w, size_t min, size_t max) {
+    if (w.size() < min || w.size() > max) {
+      std::string prefix = w[0] == "expect" && w.size() > 1 ? "expect " + w[1] : w[0];
+      throw LineError{w.size() < min ? "too few arguments to " + prefix : "too many arguments to " + prefix};
+    }
+  }
+
+  Action make(Action::Kind kind) const {
+    Action a;
+    a.kind = kind;
+    a.line = number_;
+    a.time = time_;
+    return a;
+  }
+
+  void input(Action a) {
+    a.time = time_;
+    s_.actions.push_back(std::move(a));
+    time_ += kInputGap;
+  }
+  void check(const Action& a) { s_.actions.push_back(a); }
+
+  Action move(int x, int y) const {
+    Action a = make(Action::Move);
+    a.x1 = x;
+    a.y1 = y;
+    return a;
+  }
+  void button(Action::Kind kind, unsigned bit) {
+    Action a = make(kind);
+    a.buttons = bit;
+    input(a);
+  }
+  void glide(int x, int y, int n) {
+    for (int i = 1; i <= n; ++i) {
+      Action a = make(Action::GlideStep);
+      a.x1 = x;
+      a.y1 = y;
+      a.step = i;
+      a.steps = n;
+      input(a);
+    }
+  }
+  void key(KeyCode code) {
+    Action a = make(Action::Key);
+    a.scanCode = code.scanCode;
+    a.character = code.character;
+    input(a);
+  }
+
+  static int steps(const std::string& word) { return int(parseNumber(word, 1, kMaxSteps, "step count")); }
+
+  static int64_t timeOfDay(const std::string& word) {
+    bool shape = word.size() == 8 && word[2] == ':' && word[5] == ':';
+    for (int i : {0, 1, 3, 4, 6, 7})
+      shape = shape && std::isdigit(static_cast<unsigned char>(word[size_t(i)]));
+    auto two = [&](int at) { return (word[size_t(at)] - '0') * 10 + (word[size_t(at) + 1] - '0'); };
+    if (!shape || two(0) > 23 || two(3) > 59 || two(6) > 59)
+      throw LineError{"bad time \"" + word + "\" (HH:MM:SS)"};
+    return ((int64_t(two(0)) * 60 + two(3)) * 60 + two(6)) * 1000000;
+  }
+
+  // The text after the command word(s) and one separating blank.
+  static std::string restAfter(const std::string& text, int commandWords) {
+    size_t at = 0;
+    for (int i = 0; i < commandWords; ++i) {
+      at = text.find_first_not_of(" \t", at);
+      at = text.find_first_of(" \t", at);
+      if (at == std::string::npos) return "";
+    }
+    return text.substr(at + 1);
+  }
+
+  void type(const std::string& text) {
+    std::string chars = restAfter(text, 1);
+    if (chars.empty()) throw LineError{"type needs text"};
+    std::vector<KeyCode> codes;
+    for (char c : chars) {
+      KeyCode code{};
+      if (!characterKey(c, code))
+        throw LineError{"type cannot type character code " + std::to_string(uint8_t(c))};
+      codes.push_back(code);
+    }
+    for (KeyCode code : codes) key(code);
+    ++commands_;
+  }
+
+  void expectOutput(const std::string& text) {
+    Action a = make(Action::ExpectOutput);
+    a.text = unescape(restAfter(text, 2));
+    check(a);
+    ++commands_;
+  }
+
+  void expect(const std::vector<std::string>& w) {
+    if (w.size() < 2)
+      throw LineError{"expect needs a kind (pixel, pixels, count, exit, running, file, nofile, output)"};
+    const std::string& what = w[1];
+    auto colour = [](const std::string& word) { return int(parseNumber(word, 0, 255, "colour")); };
+    auto rectangle = [&](Action& a) {
+      a.x1 = coordinate(w[2]);
+      a.y1 = coordinate(w[3]);
+      a.x2 = coordinate(w[4]);
+      a.y2 = coordinate(w[5]);
+      if (a.x1 > a.x2 || a.y1 > a.y2) throw LineError{"the rectangle's first corner must be its top left"};
+    };
+    Action a = make(Action::ExpectPixel);
+    if (what == "pixel") {
+      words(w, 5, 5);
+      a.x1 = coordinate(w[2]);
+      a.y1 = coordinate(w[3]);
+      a.colour = colour(w[4]);
+    } else if (what == "pixels") {
+      words(w, 7, 7);
+      a.kind = Action::ExpectPixels;
+      rectangle(a);
+      a.colour = colour(w[6]);
+    } else if (what == "count") {
+      words(w, 8, 8);
+      a.kind = Action::ExpectCount;
+      rectangle(a);
+      a.colour = colour(w[6]);
+      std::string n = w[7];
+      if (n[0] == '<' || n[0] == '>') {
+        a.comparison = n[0];
+        n = n.substr(1);
+      }
+      a.count = parseNumber(n, 0, int64_t(1) << 32, "count");
+    } else if (what == "exit") {
+      words(w, 3, 3);
+      a.kind = Action::ExpectExit;
+      a.count = parseNumber(w[2], -2147483648LL, 2147483647LL, "status");
+    } else if (what == "running") {
+      words(w, 2, 2);
+      a.kind = Action::ExpectRunning;
+    } else if (what == "file") {
+      if (w.size() < 4) words(w, 4, 4);
+      a.kind = Action::ExpectFile;
+      a.text = w[2];
+      a.count = parseNumber(w[3], 0, INT64_MAX, "file size");
+      for (size_t i = 4; i < w.size(); ++i) {
+        const std::string& b = w[i];
+        if (b.size() != 2 || hexDigit(b[0]) < 0 || hexDigit(b[1]) < 0)
+          throw LineError{"bad byte \"" + b + "\" (two hex digits)"};
+        a.bytes.push_back(uint8_t(hexDigit(b[0]) * 16 + hexDigit(b[1])));
+      }
+      if (int64_t(a.bytes.size()) > a.count) throw LineError{"more leading bytes than the file size"};
+    } else if (what == "nofile") {
+      words(w, 3, 3);
+      a.kind = Action::ExpectNoFile;
+      a.text = w[2];
+    } else {
+      throw LineError{"unknown expectation \"" + what + "\""};
+    }
+    check(a);
+  }
+
+  Scenario& s_;
+  int number_ = 0;
+  int64_t time_ = 0;
+  int commands_ = 0;
+  bool clockSet_ = false;
+};
+
+}  // namespace
+
+bool parseScenario(const std::string& text, Scenario& scenario, ParseError& error) {
+  scenario = Scenario{};
+  Parser parser(scenario);
+  std::istringstream in(text);
+  int number = 0;
+  for (std::string line; std::getline(in, line);) {
+    ++number;
+    scenario.lines.push_back(line);
+    try {
+      parser.line(number, line);
+    } catch (const LineError& e) {
+      error = {number, e.message};
+      return false;
+    }
+  }
+  parser.finish();
+  return true;
+}
+
+bool loadScenario(const std::string& path, Scenario& scenario, ParseError& error) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    error = {0, "cannot read the scenario file " + path};
+    return false;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  return parseScenario(text.str(), scenario, error);
+}
+
+}  // namespace replay
