@@ -143,7 +143,7 @@ constexpr bool allWellFormed() {
 }
 static_assert(allWellFormed(), "a glyph stroke is malformed or leaves its cell");
 
-constexpr StrokeScale kScales[10] = {{2, 3}, {1, 1}, {3, 2}, {2, 1}, {5, 2},
+constexpr StrokeScale kScales[10] = {{1, 1}, {1, 1}, {3, 2}, {2, 1}, {5, 2},
                                      {3, 1}, {7, 2}, {4, 1}, {9, 2}, {5, 1}};
 
 }  // namespace

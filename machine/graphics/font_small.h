@@ -21,8 +21,9 @@ struct StrokeGlyph {
 // The glyph of a character code; codes outside the printable ASCII range give a crossed box.
 const StrokeGlyph& smallGlyph(unsigned char code);
 
-// Font units to pixels at a character size (1-10): pixels = units * mul / div, rounded down. Size 2 is
-// one pixel per unit; from there every size step adds half a pixel per unit.
+// Font units to pixels at a character size (1-10): pixels = units * mul / div, rounded down. Sizes 1
+// and 2 are one pixel per unit (the glyphs cannot shrink below that and stay legible); from there
+// every size step adds half a pixel per unit.
 struct StrokeScale {
   int mul, div;
   int pixels(int units) const { return units * mul / div; }
