@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "machine/host/host.h"
+
+namespace machine::host {
+namespace {
+
+constexpr uint32_t argb(Rgb8 c) {
+  return 0xFF000000u | (uint32_t(c.r) << 16) | (uint32_t(c.g) << 8) | c.b;
+}
+
+// A small page with a distinct colour per palette entry, so every lookup can be told apart.
+struct Screen {
+  Screen(int w, int h, uint8_t mask) : pixels(size_t(w) * h), out(size_t(w) * h + 1, kGuard) {
+    for (int i = 0; i < 256; ++i) palette[i] = {uint8_t(i), uint8_t(255 - i), uint8_t(i * 7)};
+    frame.width = w;
+    frame.height = h;
+    frame.pixels = pixels.data();
+    frame.palette = palette;
+    frame.colourMask = mask;
+  }
+  uint32_t at(int x, int y) const { return out[size_t(y) * frame.width + x]; }
+  uint32_t colour(int n) const { return argb(palette[n]); }
+  void compose() { composeFrame(frame, out.data()); }
+
+  static constexpr uint32_t kGuard = 0x12345678;
+  Rgb8 palette[256];
+  std::vector<uint8_t> pixels;
+  std::vector<uint32_t> out;  // one word more than the frame, to catch writes past its end
+  Frame frame;
+};
+
+TEST(ComposeFrame, LooksColourNumbersUpThroughTheModesMask) {
+  for (uint8_t mask : {uint8_t(0x0F), uint8_t(0xFF)}) {
+    Screen s(4, 2, mask);
+    const uint8_t values[] = {0, 5, 15, 0x1F, 0x80, 0xFF, 7, 200};
+    for (int i = 0; i < 8; ++i) s.pixels[i] = values[i];
+    s.compose();
+    for (int i = 0; i < 8; ++i)
+      EXPECT_EQ(s.out[i], s.colour(values[i] & mask)) << "mask " << int(mask) << " i " << i;
+    EXPECT_EQ(s.out[8], Screen::kGuard);
+  }
+}
+
+TEST(ComposeFrame, CursorAndsTheScreenMaskAndXorsTheCursorMaskOnColourNumbers) {
+  struct Case {
+    bool screenBit, cursorBit;
+    uint8_t pixel, mask;
+    int expected;
+  } cases[] = {
+      {true, false, 9, 0x0F, 9},      // transparent
+      {false, false, 9, 0x0F, 0},     // black
+      {false, true, 9, 0x0F, 15},     // white
+      {true, true, 9, 0x0F, 9 ^ 15},  // inverted
+      {true, true, 200, 0xFF, 200 ^ 15}, {false, true, 200, 0xFF, 15},
+  };
+  for (const Case& c : cases) {
+    Screen s(20, 20, c.mask);
+    for (auto& p : s.pixels) p = c.pixel;
+    CursorImage& cur = s.frame.cursor;
+    cur.visible = true;
+    cur.x = 10;
+    cur.y = 8;
+    cur.hotX = 2;
+    cur.hotY = 3;
+    // Only the hot-spot pixel carries the case's bits; everything else stays transparent.
+    for (int row = 0; row < 16; ++row) cur.screenMask[row] = 0xFFFF;
+    uint16_t bit = uint16_t(0x8000 >> 2);
+    if (!c.screenBit) cur.screenMask[3] &= uint16_t(~bit);
+    if (c.cursorBit) cur.cursorMask[3] = bit;
+    s.compose();
+    EXPECT_EQ(s.at(10, 8), s.colour(c.expected)) << "screen " << c.screenBit << " cursor " << c.cursorBit;
+    EXPECT_EQ(s.at(11, 8), s.colour(c.pixel & c.mask));
+    EXPECT_EQ(s.at(10, 7), s.colour(c.pixel & c.mask));
+  }
+}
+
+TEST(ComposeFrame, CursorIsClippedAtEveryEdge) {
+  const struct { int x, y; } spots[] = {{0, 0}, {-15, -15}, {7, 5}, {19, 11}, {40, 40}, {-3, 11}};
+  for (auto spot : spots) {
+    Screen s(8, 6, 0x0F);
+    CursorImage& cur = s.frame.cursor;
+    cur.visible = true;
+    cur.x = spot.x;
+    cur.y = spot.y;
+    cur.hotX = 8;
+    cur.hotY = 8;
+    for (int row = 0; row < 16; ++row) cur.cursorMask[row] = 0xFFFF;  // a solid white square
+    s.compose();
+    for (int y = 0; y < 6; ++y) {
+      for (int x = 0; x < 8; ++x) {
+        bool covered = x >= spot.x - 8 && x < spot.x + 8 && y >= spot.y - 8 && y < spot.y + 8;
+        EXPECT_EQ(s.at(x, y), s.colour(covered ? 15 : 0))
+            << spot.x << "," << spot.y << " at " << x << "," << y;
+      }
+    }
+    EXPECT_EQ(s.out.back(), Screen::kGuard);
+  }
+}
+
+TEST(ComposeFrame, HiddenCursorAndTextModeDrawNothing) {
+  Screen s(4, 4, 0x0F);
+  s.frame.cursor.cursorMask[0] = 0xFFFF;  // not visible
+  s.compose();
+  EXPECT_EQ(s.at(0, 0), s.colour(0));
+
+  Frame text;  // width 0
+  uint32_t word = Screen::kGuard;
+  composeFrame(text, &word);
+  EXPECT_EQ(word, Screen::kGuard);
+}
+
+}  // namespace
+}  // namespace machine::host
