@@ -1,0 +1,56 @@
+#include "machine/graphics/canvas.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "machine/graphics/drawing_state.h"
+#include "machine/graphics/fill_style.h"
+#include "machine/graphics/video.h"
+
+namespace bgi::detail {
+
+Canvas::Canvas() {
+  VideoMemory& vm = videoMemory();
+  if (!state.graphicsOn || !vm.graphicsMode()) {
+    state.error = grNoInitGraph;
+    return;
+  }
+  pixels_ = vm.page(vm.activePage);
+  width_ = vm.width;
+  mask_ = vm.colourMask();
+  const viewporttype& v = state.viewport;
+  ox_ = v.left;
+  oy_ = v.top;
+  if (v.clip) {
+    x0_ = std::max(v.left, 0);
+    y0_ = std::max(v.top, 0);
+    x1_ = std::min(v.right, vm.width - 1);
+    y1_ = std::min(v.bottom, vm.height - 1);
+  } else {
+    x0_ = 0;
+    y0_ = 0;
+    x1_ = vm.width - 1;
+    y1_ = vm.height - 1;
+  }
+  ++vm.generation;
+}
+
+void Canvas::span(int y, int x0, int x1, uint8_t colour) const {
+  if (x0 > x1) std::swap(x0, x1);
+  if (y < y0_ || y > y1_) return;
+  x0 = std::max(x0, x0_);
+  x1 = std::min(x1, x1_);
+  if (x0 > x1) return;
+  std::memset(row(y) + x0, colour, static_cast<size_t>(x1 - x0 + 1));
+}
+
+void Canvas::fillSpan(int y, int x0, int x1) const {
+  if (x0 > x1) std::swap(x0, x1);
+  if (y < y0_ || y > y1_) return;
+  x0 = std::max(x0, x0_);
+  x1 = std::min(x1, x1_);
+  if (x0 > x1) return;
+  std::memcpy(row(y) + x0, fillRow(y) + x0, static_cast<size_t>(x1 - x0 + 1));
+}
+
+}  // namespace bgi::detail

@@ -1,0 +1,51 @@
+// Internal to the graphics library: the active page seen through the clip rectangle of the
+// viewport, with clipped pixel and span stores. A drawing routine opens one Canvas per call.
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+
+namespace bgi::detail {
+
+class Canvas {
+ public:
+  // Marks the video memory as changed unless no graphics mode is set (then ok() is false).
+  Canvas();
+
+  bool ok() const { return pixels_ != nullptr; }
+
+  // Viewport origin, in page coordinates.
+  int originX() const { return ox_; }
+  int originY() const { return oy_; }
+  // Clip rectangle in page coordinates, inclusive; never larger than the page.
+  int left() const { return x0_; }
+  int top() const { return y0_; }
+  int right() const { return x1_; }
+  int bottom() const { return y1_; }
+  int width() const { return width_; }
+  uint8_t mask() const { return mask_; }
+
+  bool inside(int x, int y) const { return x >= x0_ && x <= x1_ && y >= y0_ && y <= y1_; }
+  uint8_t* row(int y) const { return pixels_ + static_cast<size_t>(y) * width_; }
+
+  // Page coordinates; points outside the clip rectangle are dropped.
+  void plot(int x, int y, uint8_t colour) const {
+    if (inside(x, y)) row(y)[x] = colour;
+  }
+  void plotXor(int x, int y, uint8_t colour) const {
+    if (inside(x, y)) row(y)[x] ^= colour;
+  }
+  // A solid run on row y from x0 to x1 inclusive (in either order), clipped.
+  void span(int y, int x0, int x1, uint8_t colour) const;
+  // A run painted in the current fill style, anchored to page coordinates, clipped.
+  void fillSpan(int y, int x0, int x1) const;
+
+ private:
+  uint8_t* pixels_ = nullptr;
+  int width_ = 0;
+  int ox_ = 0, oy_ = 0;
+  int x0_ = 0, y0_ = 0, x1_ = -1, y1_ = -1;
+  uint8_t mask_ = 0;
+};
+
+}  // namespace bgi::detail
