@@ -1,0 +1,305 @@
+// Text output of the graphics library: measures, placement, clipping, colour and direction, for the
+// 8x8 font and the small stroked font.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "machine/dos/program.h"
+#include "machine/graphics/graphics.h"
+#include "machine/graphics/text_settings.h"
+#include "machine/graphics/video.h"
+#include "machine/host/scripted/scripted_host.h"
+
+namespace {
+
+using namespace bgi;
+
+struct Box {
+  int left, top, right, bottom;  // inclusive; left > right when nothing is set
+  bool operator==(const Box&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const Box& b) {
+  return os << "(" << b.left << "," << b.top << ")-(" << b.right << "," << b.bottom << ")";
+}
+
+constexpr Box kEmpty = {1 << 20, 1 << 20, -1, -1};
+
+class TextTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    host_ = std::make_unique<machine::host::ScriptedHost>();
+    dos::attachHost(*host_);
+    ASSERT_EQ(registerbgifont(&small_font), SMALL_FONT);
+    enter640();
+  }
+  void TearDown() override {
+    closegraph();
+    machine::host::install(nullptr);
+  }
+
+  void enter640() {
+    int driver = VGA, mode = VGAHI;
+    initgraph(&driver, &mode, "");
+    ASSERT_EQ(graphresult(), grOk);
+    setcolor(WHITE);
+  }
+  void enter320() {
+    closegraph();
+    int driver = installuserdriver("VGA256", nullptr), mode = 0;
+    initgraph(&driver, &mode, "");
+    ASSERT_EQ(graphresult(), grOk);
+  }
+
+  static const uint8_t* page(int n = 0) { return videoMemory().page(n); }
+  static int width() { return videoMemory().width; }
+  static int height() { return videoMemory().height; }
+
+  // Bounding box of the non-zero pixels of a page region (the whole page by default).
+  static Box drawn(int n = 0, Box area = {0, 0, 1 << 20, 1 << 20}) {
+    Box b = kEmpty;
+    for (int y = std::max(area.top, 0); y <= std::min(area.bottom, height() - 1); ++y)
+      for (int x = std::max(area.left, 0); x <= std::min(area.right, width() - 1); ++x)
+        if (page(n)[y * width() + x]) {
+          b.left = std::min(b.left, x), b.top = std::min(b.top, y);
+          b.right = std::max(b.right, x), b.bottom = std::max(b.bottom, y);
+        }
+    return b;
+  }
+  static std::string region(int left, int top, int w, int h) {
+    std::string s;
+    for (int y = top; y < top + h; ++y)
+      for (int x = left; x < left + w; ++x) s += page()[y * width() + x] ? '#' : '.';
+    return s;
+  }
+
+  std::unique_ptr<machine::host::ScriptedHost> host_;
+};
+
+TEST_F(TextTest, MeasuresFollowFontAndSize) {
+  struct Case {
+    int font, size;
+    const char* text;
+    int width, height;
+  } cases[] = {
+      {DEFAULT_FONT, 1, "x", 8, 8},    {DEFAULT_FONT, 1, "  OK  ", 48, 8}, {DEFAULT_FONT, 1, "", 0, 8},
+      {DEFAULT_FONT, 2, "ab", 32, 16}, {DEFAULT_FONT, 3, "\x01", 24, 24},  {SMALL_FONT, 2, "255", 12, 9},
+      {SMALL_FONT, 2, "255 ", 14, 9},  {SMALL_FONT, 4, "255", 24, 18},     {SMALL_FONT, 10, "255", 60, 45},
+      {SMALL_FONT, 2, "iW", 8, 9},
+  };
+  for (const Case& c : cases) {
+    settextstyle(c.font, HORIZ_DIR, c.size);
+    EXPECT_EQ(textwidth(c.text), c.width) << c.font << " size " << c.size << " '" << c.text << "'";
+    EXPECT_EQ(textheight(c.text), c.height) << c.font << " size " << c.size << " '" << c.text << "'";
+  }
+  // Bigger sizes of the stroked font grow.
+  int last = 0;
+  for (int size = 2; size <= 10; ++size) {
+    settextstyle(SMALL_FONT, HORIZ_DIR, size);
+    EXPECT_GT(textwidth("Hello"), last) << size;
+    last = textwidth("Hello");
+  }
+}
+
+// Exact pixels drawn for each justification: the point is the top-left of the text's cell for
+// LEFT/TOP, the centre for CENTER (left = x - width / 2), the last column or row for RIGHT/BOTTOM.
+TEST_F(TextTest, JustificationPlacesTheCell) {
+  struct Case {
+    const char* name;
+    int font, size, horiz, vert, x, y;
+    const char* text;
+    Box expected;
+  } cases[] = {
+      // 'H' covers columns 0-5 and rows 0-6 of its cell.
+      {"left top", DEFAULT_FONT, 1, LEFT_TEXT, TOP_TEXT, 100, 50, "HH", {100, 50, 113, 56}},
+      // A 58x20 button at (200, 100) centres its label at (229, 110): cell (205, 106)-(252, 113).
+      {"button label", DEFAULT_FONT, 1, CENTER_TEXT, CENTER_TEXT, 229, 110, "  OK  ", {221, 106, 235, 112}},
+      // A text field writes at its centre line: cell rows y-4 .. y+3.
+      {"text field", DEFAULT_FONT, 1, LEFT_TEXT, CENTER_TEXT, 300, 200, "Hb", {300, 196, 314, 202}},
+      {"right bottom", DEFAULT_FONT, 1, RIGHT_TEXT, BOTTOM_TEXT, 100, 50, "H", {93, 43, 98, 49}},
+      {"scaled", DEFAULT_FONT, 2, LEFT_TEXT, TOP_TEXT, 10, 10, "H", {10, 10, 21, 23}},
+      // The colour read-out: "255 " at (257, 2) stays inside the box (256, 0)-(270, 10).
+      {"read-out", SMALL_FONT, 2, LEFT_TEXT, TOP_TEXT, 257, 2, "255 ", {257, 2, 267, 8}},
+      {"small centred", SMALL_FONT, 2, CENTER_TEXT, CENTER_TEXT, 100, 100, "HI", {96, 96, 102, 102}},
+  };
+  for (const Case& c : cases) {
+    cleardevice();
+    settextstyle(c.font, HORIZ_DIR, c.size);
+    settextjustify(c.horiz, c.vert);
+    outtextxy(c.x, c.y, c.text);
+    EXPECT_EQ(drawn(), c.expected) << c.name;
+  }
+}
+
+TEST_F(TextTest, ViewportOffsetsAndClips) {
+  setviewport(100, 100, 200, 150, 1);
+  settextjustify(LEFT_TEXT, TOP_TEXT);
+  // Starts above and left of the viewport: only the part inside it may appear.
+  outtextxy(-4, -4, "WWWWWWWWWWWWWWWWWWWW");
+  const Box b = drawn();
+  EXPECT_EQ(b.left, 100);
+  EXPECT_EQ(b.top, 100);
+  EXPECT_EQ(b.right, 200);
+  EXPECT_LE(b.bottom, 150);
+
+  cleardevice();
+  setviewport(100, 100, 200, 150, 0);
+  outtextxy(-4, 0, "H");
+  EXPECT_EQ(drawn(), (Box{96, 100, 101, 106})) << "without clipping the text leaves the viewport";
+}
+
+TEST_F(TextTest, NeverDrawsOffThePage) {
+  setviewport(0, 0, getmaxx(), getmaxy(), 0);
+  for (int font : {DEFAULT_FONT, SMALL_FONT}) {
+    cleardevice();
+    settextstyle(font, HORIZ_DIR, 2);
+    outtextxy(getmaxx() - 5, getmaxy() - 5, "HHHH");
+    outtextxy(-10, -10, "HHHH");
+    // Pixels past the right edge must not wrap onto the next row's start.
+    EXPECT_EQ(drawn(0, {0, 10, 20, getmaxy()}), kEmpty) << font;
+    EXPECT_NE(drawn(0, {getmaxx() - 5, getmaxy() - 5, getmaxx(), getmaxy()}), kEmpty) << font;
+  }
+}
+
+TEST_F(TextTest, DrawsSolidInTheColourOnTheActivePage) {
+  enter320();
+  setcolor(68);
+  setwritemode(XOR_PUT);
+  setlinestyle(DOTTED_LINE, 0, NORM_WIDTH);
+  setactivepage(1);
+  for (int font : {DEFAULT_FONT, SMALL_FONT}) {
+    settextstyle(font, HORIZ_DIR, 3);
+    outtextxy(10, 10, "MW8");
+    outtextxy(10, 10, "MW8");  // XOR would erase the second time
+  }
+  EXPECT_EQ(drawn(0), kEmpty);
+  int set = 0;
+  for (int i = 0; i < width() * height(); ++i) {
+    if (page(1)[i] == 0) continue;
+    ++set;
+    ASSERT_EQ(page(1)[i], 68) << "pixel " << i;
+  }
+  EXPECT_GT(set, 100);
+
+  // A dotted style would leave gaps in the long strokes: the stroked 'L' at size 3 is unbroken.
+  cleardevice();
+  setactivepage(0);
+  settextstyle(SMALL_FONT, HORIZ_DIR, 4);
+  outtextxy(0, 0, "L");
+  EXPECT_EQ(region(0, 0, 1, 13), std::string(13, '#'));
+}
+
+TEST_F(TextTest, UnprintableCodesDrawAPlaceholder) {
+  for (int font : {DEFAULT_FONT, SMALL_FONT}) {
+    settextstyle(font, HORIZ_DIR, 2);
+    for (const char* code : {"\x01", "\x7f", "\xc8"}) {
+      cleardevice();
+      outtextxy(50, 50, code);
+      const Box b = drawn();
+      EXPECT_NE(b, kEmpty) << font << " code " << int(static_cast<unsigned char>(code[0]));
+      EXPECT_GE(b.left, 50);
+      EXPECT_LT(b.right, 50 + textwidth(code));
+      EXPECT_LT(b.bottom, 50 + textheight(code));
+    }
+    cleardevice();
+    outtextxy(50, 50, "   ");
+    EXPECT_EQ(drawn(), kEmpty) << "spaces draw nothing";
+  }
+}
+
+// Vertical text is the horizontal text turned a quarter counter-clockwise: it reads bottom to top.
+TEST_F(TextTest, VerticalTextTurnsCounterClockwise) {
+  for (int font : {DEFAULT_FONT, SMALL_FONT}) {
+    cleardevice();
+    settextjustify(LEFT_TEXT, TOP_TEXT);
+    settextstyle(font, HORIZ_DIR, 2);
+    const char* text = "Fj7";
+    const int w = textwidth(text), h = textheight(text);
+    outtextxy(0, 0, text);
+    settextstyle(font, VERT_DIR, 2);
+    EXPECT_EQ(textwidth(text), w);
+    outtextxy(300, 100, text);
+    for (int u = 0; u < w; ++u)
+      for (int v = 0; v < h; ++v)
+        ASSERT_EQ(page()[v * width() + u], page()[(100 + w - 1 - u) * width() + 300 + v])
+            << font << " at " << u << "," << v;
+    EXPECT_EQ(drawn(0, {300, 0, 639, 479}).right, 300 + h - 1)
+        << "the descender of j reaches the last column";
+    ;
+  }
+  // Justification works on the turned box: centred, the box is h wide and w high around the point.
+  cleardevice();
+  settextstyle(DEFAULT_FONT, VERT_DIR, 1);
+  settextjustify(CENTER_TEXT, CENTER_TEXT);
+  outtextxy(100, 100, "HH");
+  // 'H' rows 0-6 become columns 96-102; its columns 0-5 of each cell run upward from row 107.
+  EXPECT_EQ(drawn(), (Box{96, 94, 102, 107}));
+}
+
+TEST_F(TextTest, OuttextAdvancesOnlyLeftHorizontal) {
+  struct Case {
+    int direction, horiz;
+    int advance;
+  } cases[] = {{HORIZ_DIR, LEFT_TEXT, 24}, {HORIZ_DIR, CENTER_TEXT, 0}, {VERT_DIR, LEFT_TEXT, 0}};
+  for (const Case& c : cases) {
+    settextstyle(DEFAULT_FONT, c.direction, 1);
+    settextjustify(c.horiz, TOP_TEXT);
+    moveto(10, 20);
+    outtext("abc");
+    EXPECT_EQ(getx(), 10 + c.advance) << c.direction << "/" << c.horiz;
+    EXPECT_EQ(gety(), 20);
+  }
+  cleardevice();
+  settextstyle(DEFAULT_FONT, HORIZ_DIR, 1);
+  settextjustify(LEFT_TEXT, TOP_TEXT);
+  moveto(10, 20);
+  outtext("H");
+  outtext("H");
+  EXPECT_EQ(drawn(), (Box{10, 20, 23, 26}));
+}
+
+TEST_F(TextTest, SettingsAndTheirErrors) {
+  textsettingstype t;
+  settextstyle(SMALL_FONT, VERT_DIR, 4);
+  settextjustify(CENTER_TEXT, BOTTOM_TEXT);
+  settextjustify(3, TOP_TEXT);       // not a justification: ignored
+  settextstyle(DEFAULT_FONT, 7, 0);  // unknown direction kept, size raised to 1
+  gettextsettings(&t);
+  EXPECT_EQ(t.font, DEFAULT_FONT);
+  EXPECT_EQ(t.direction, VERT_DIR);
+  EXPECT_EQ(t.charsize, 1);
+  EXPECT_EQ(t.horiz, CENTER_TEXT);
+  EXPECT_EQ(t.vert, BOTTOM_TEXT);
+
+  // A new mode starts with the default text settings; the font stays registered.
+  settextstyle(SMALL_FONT, VERT_DIR, 4);
+  closegraph();
+  enter640();
+  gettextsettings(&t);
+  EXPECT_EQ(t.font, DEFAULT_FONT);
+  EXPECT_EQ(t.direction, HORIZ_DIR);
+  EXPECT_EQ(t.charsize, 1);
+  EXPECT_EQ(t.horiz, LEFT_TEXT);
+  EXPECT_EQ(t.vert, TOP_TEXT);
+  settextstyle(SMALL_FONT, HORIZ_DIR, 2);
+  gettextsettings(&t);
+  EXPECT_EQ(t.font, SMALL_FONT);
+
+  // Only the linked-in font image registers.
+  const FontImage other = {"SMALL"};
+  EXPECT_LT(registerbgifont(&other), 0);
+  EXPECT_LT(registerbgifont(nullptr), 0);
+
+  // Before registration the stroked font cannot be chosen: the style stays as it was.
+  detail::textSettings().smallFontRegistered = false;
+  settextstyle(DEFAULT_FONT, HORIZ_DIR, 2);
+  settextstyle(SMALL_FONT, HORIZ_DIR, 4);
+  gettextsettings(&t);
+  EXPECT_EQ(t.font, DEFAULT_FONT);
+  EXPECT_EQ(t.charsize, 2);
+  EXPECT_EQ(textwidth("ab"), 32);
+  EXPECT_EQ(registerbgifont(&small_font), SMALL_FONT);
+}
+
+}  // namespace
