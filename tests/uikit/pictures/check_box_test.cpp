@@ -1,0 +1,87 @@
+#include "uikit/pictures/check_box.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/uikit/pictures/machine_fixture.h"
+
+namespace uikit::testing {
+namespace {
+
+class CheckBoxTest : public MachineTest {
+ protected:
+  static constexpr int kX = 100, kY = 50;
+  void SetUp() override {
+    MachineTest::SetUp();
+    box.init(kX, kY, "Autosave");  // 8 characters: 64 pixels, width 89
+  }
+  CheckBox box;
+};
+
+TEST_F(CheckBoxTest, WidthAndHitAreaFollowTheLabel) {
+  EXPECT_EQ(box.getWidth(), 89);
+  EXPECT_EQ(box.isChecked(), 0);
+  struct Case {
+    int x, y, over;
+  };
+  const Case cases[] = {{kX, kY, 1},           {kX + 89, kY + 10, 1}, {kX + 90, kY + 5, 0},
+                        {kX + 40, kY + 11, 0}, {kX - 1, kY + 5, 0},   {kX + 40, kY - 1, 0}};
+  for (const Case& c : cases) {
+    host.movePointer(c.x, c.y);
+    EXPECT_EQ(box.isPointerOver(), c.over) << c.x << "," << c.y;
+  }
+}
+
+TEST_F(CheckBoxTest, SquareLookShowsTheCrossWhenMarked) {
+  box.drawSquare();
+  EXPECT_EQ(pixel(kX + 89, kY + 10), 7);  // strip
+  EXPECT_EQ(pixel(kX + 5, kY), 0);        // top edge
+  EXPECT_EQ(pixel(kX, kY + 5), 0);        // left edge
+  EXPECT_EQ(pixel(kX + 5, kY + 10), 15);  // bottom edge
+  EXPECT_EQ(pixel(kX + 10, kY + 5), 15);  // right edge
+  EXPECT_EQ(pixel(kX + 5, kY + 5), 7);    // no cross
+  int label = 0;
+  for (int x = kX + 15; x < kX + 79; ++x)
+    for (int y = kY + 2; y < kY + 10; ++y) label += pixel(x, y) == 0;
+  EXPECT_GT(label, 40);
+
+  box.check();
+  box.check();
+  EXPECT_EQ(box.isChecked(), 1);
+  EXPECT_EQ(pixel(kX + 1, kY + 1), 0);
+  EXPECT_EQ(pixel(kX + 5, kY + 5), 0);
+  EXPECT_EQ(pixel(kX + 9, kY + 9), 0);
+  EXPECT_EQ(pixel(kX + 2, kY + 7), 0);  // on the second stroke
+
+  const auto checked = page();
+  bgi::cleardevice();
+  box.drawSquare();  // a marked box is drawn with its cross
+  EXPECT_EQ(page(), checked);
+
+  box.uncheck();
+  EXPECT_EQ(box.isChecked(), 0);
+  for (int y = kY + 1; y <= kY + 9; ++y)
+    for (int x = kX + 1; x <= kX + 9; ++x) ASSERT_EQ(pixel(x, y), 7) << x << "," << y;
+  EXPECT_EQ(pixel(kX, kY + 5), 0);
+  EXPECT_EQ(pixel(kX + 10, kY + 5), 15);
+  EXPECT_EQ(pixel(kX + 5, kY), 0);
+  EXPECT_EQ(pixel(kX + 5, kY + 10), 15);
+}
+
+TEST_F(CheckBoxTest, RoundLookDrawsTheDotOnlyWhenSelected) {
+  box.selectDot();
+  bgi::cleardevice();
+  box.drawCircle();  // marked, but the dot is left to the caller
+  EXPECT_EQ(pixel(kX + 5, kY + 5), 7);
+  EXPECT_EQ(pixel(kX + 1, kY + 2), 0);   // upper left of the ring, dark
+  EXPECT_EQ(pixel(kX + 9, kY + 8), 15);  // lower right, light
+  box.selectDot();
+  EXPECT_EQ(box.isChecked(), 1);
+  EXPECT_EQ(pixel(kX + 5, kY + 5), 8);
+  box.clearDot();
+  EXPECT_EQ(box.isChecked(), 0);
+  for (int y = kY + 2; y <= kY + 8; ++y)
+    for (int x = kX + 2; x <= kX + 8; ++x) ASSERT_EQ(pixel(x, y), 7) << x << "," << y;
+}
+
+}  // namespace
+}  // namespace uikit::testing

@@ -1,0 +1,78 @@
+#include "uikit/pictures/dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "tests/uikit/pictures/machine_fixture.h"
+
+namespace uikit::testing {
+namespace {
+
+class DialogTest : public MachineTest {
+ protected:
+  static constexpr int kX = 200, kY = 150;
+  // Button centres: OK at (x + 20, y + 30), CANCEL at (x + 120, y + 30), 58 by 20 each.
+  static constexpr int kOkX = kX + 49, kCancelX = kX + 149, kButtonY = kY + 40;
+};
+
+TEST_F(DialogTest, AnswersAndPutsTheScreenBack) {
+  struct Case {
+    const char* what;
+    std::function<void(InputScript&)> input;
+    int16_t expected;
+  };
+  const Case cases[] = {
+      {"Enter", [](InputScript& s) { s.key(28, 13); }, 1},
+      {"Esc", [](InputScript& s) { s.key(1, 27); }, 0},
+      {"other keys are dropped", [](InputScript& s) { s.key(57, ' ').key(30, 'a').key(1, 27); }, 0},
+      // Alt+] has scan code 27, the code of Esc: it must not answer.
+      {"extended key", [](InputScript& s) { s.key(27, 0).key(28, 13); }, 1},
+      {"click on OK", [](InputScript& s) { s.move(kOkX, kButtonY).buttons(kLeft).buttons(0); }, 1},
+      {"click on CANCEL", [](InputScript& s) { s.move(kCancelX, kButtonY).buttons(kLeft).buttons(0); }, 0},
+      {"OK pressed, released outside",
+       [](InputScript& s) { s.move(kOkX, kButtonY).buttons(kLeft).move(400, 400).buttons(0); }, 1},
+      {"OK pressed, released over CANCEL",
+       [](InputScript& s) { s.move(kOkX, kButtonY).buttons(kLeft).move(kCancelX, kButtonY).buttons(0); }, 1},
+      {"press beside the buttons does nothing",
+       [](InputScript& s) { s.move(kX + 100, kY + 10).buttons(kLeft).buttons(0).key(28, 13); }, 1},
+      {"right button on CANCEL does nothing",
+       [](InputScript& s) { s.move(kCancelX, kButtonY).buttons(kRight).buttons(0).key(28, 13); }, 1},
+  };
+  paintPattern();
+  const std::vector<uint8_t> before = page();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    host.movePointer(10, 10);
+    Dialog dialog;
+    dialog.init(kX, kY, "Really quit?");
+    InputScript script(host);
+    c.input(script);
+    EXPECT_EQ(dialog.run(), c.expected);
+    EXPECT_FALSE(script.gaveUp());
+    EXPECT_EQ(page(), before);
+  }
+}
+
+TEST_F(DialogTest, ShowsMessageAndButtonsWhileWaiting) {
+  Dialog dialog;
+  dialog.init(kX, kY, "Really quit?");
+  InputScript script(host);
+  bool looked = false;
+  script.then([&] {
+    looked = true;
+    EXPECT_EQ(pixel(kX + 5, kY + 55), 7);  // panel face
+    int message = 0;
+    for (int x = kX + 40; x < kX + 160; ++x)
+      for (int y = kY + 10; y < kY + 20; ++y) message += pixel(x, y) == 0;
+    EXPECT_GT(message, 50);
+    EXPECT_NE(pixel(kX + 20, kY + 30), pixel(kX + 5, kY + 30));  // OK button's edge
+  });
+  script.key(1, 27);
+  EXPECT_EQ(dialog.run(), 0);
+  EXPECT_TRUE(looked);
+}
+
+}  // namespace
+}  // namespace uikit::testing

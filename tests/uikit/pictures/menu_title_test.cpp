@@ -1,0 +1,61 @@
+#include "uikit/pictures/menu_title.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "tests/uikit/pictures/machine_fixture.h"
+
+namespace uikit::testing {
+namespace {
+
+using MenuTitleTest = MachineTest;
+
+TEST_F(MenuTitleTest, BoxFitsTheLabelInBothLooks) {
+  MenuTitle title;
+  title.init(50, 0, 0, 15, 15, 0, "Main");  // label 32 pixels wide: box to x 90
+  EXPECT_EQ(title.getState(), 1);
+  EXPECT_EQ(pixel(50, 0), 15);
+  EXPECT_EQ(pixel(90, 10), 15);
+  EXPECT_EQ(pixel(91, 10), 0);
+  EXPECT_EQ(pixel(90, 11), 0);
+  EXPECT_EQ(pixel(49, 5), 0);
+  int labelPixels = 0;
+  for (int y = 2; y < 10; ++y)
+    for (int x = 54; x < 86; ++x) labelPixels += pixel(x, y) == 0;
+  EXPECT_GT(labelPixels, 20);
+
+  const std::vector<uint8_t> normal = page();
+  title.highlight();
+  EXPECT_EQ(title.getState(), 0);
+  for (int y = 0; y <= 10; ++y)
+    for (int x = 50; x <= 90; ++x) ASSERT_EQ(pixel(x, y), 15 - normal[y * 640 + x]) << x << "," << y;
+  title.draw();
+  title.draw();
+  EXPECT_EQ(page(), normal);
+}
+
+TEST_F(MenuTitleTest, PointerOverTheBoxInclusive) {
+  MenuTitle title;
+  title.init(50, 0, 0, 15, 15, 0, "Main");
+  MenuTitle empty;
+  empty.init(200, 20, 0, 15, 15, 0, "");
+  struct Case {
+    MenuTitle* title;
+    int x, y, over;
+  };
+  const Case cases[] = {{&title, 50, 0, 1},   {&title, 90, 10, 1},  {&title, 91, 5, 0},
+                        {&title, 70, 11, 0},  {&title, 49, 5, 0},   {&empty, 200, 20, 1},
+                        {&empty, 208, 30, 1}, {&empty, 209, 25, 0}, {&empty, 204, 31, 0}};
+  for (const Case& c : cases) {
+    host.movePointer(c.x, c.y);
+    EXPECT_EQ(c.title->isPointerOver(), c.over) << c.x << "," << c.y;
+  }
+  host.setButtons(kLeft);
+  host.movePointer(60, 5);
+  EXPECT_EQ(title.isPointerOver(), 1);
+  host.setButtons(0);
+}
+
+}  // namespace
+}  // namespace uikit::testing
