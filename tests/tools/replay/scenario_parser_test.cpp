@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include "tools/replay/scenario.h"
+
+namespace replay {
+namespace {
+
+TEST(ScenarioParser, RejectsBadLinesNamingTheLine) {
+  struct Case {
+    const char* text;
+    int line;
+    const char* message;  // part of the message
+  } cases[] = {
+      {"bogus 1 2", 1, "unknown command \"bogus\""},
+      {"move 1", 1, "too few arguments to move"},
+      {"move 1 2 3", 1, "too many arguments to move"},
+      {"move x 2", 1, "bad coordinate \"x\""},
+      {"move 1 2x", 1, "bad coordinate \"2x\""},
+      {"move 40000 0", 1, "bad coordinate"},
+      {"move +1 0", 1, "bad coordinate"},
+      {"wait -5", 1, "bad wait"},
+      {"wait 1.5", 1, "bad wait"},
+      {"wait 99999999999999999999", 1, "bad wait"},
+      {"glide 1 2 0", 1, "bad step count"},
+      {"drag left 1 2 3 4 0", 1, "bad step count"},
+      {"press top", 1, "bad button \"top\""},
+      {"click middle 1 2", 1, "bad button"},
+      {"key Foo", 1, "unknown key \"Foo\""},
+      {"key", 1, "too few arguments to key"},
+      {"hold meta", 1, "bad modifier"},
+      {"type", 1, "type needs text"},
+      {"type caf\xc3\xa9", 1, "cannot type"},
+      {"move 1 1\nnomouse", 2, "nomouse must be the first command"},
+      {"clock 09:00:00\nnomouse", 2, "nomouse must be the first command"},
+      {"move 1 1\nclock 09:00:00", 2, "clock must come before any input"},
+      {"wait 10\nclock 09:00:00", 2, "clock must come before any input"},
+      {"clock 09:00:00\nclock 10:00:00", 2, "clock is given twice"},
+      {"clock 24:00:00", 1, "bad time"},
+      {"clock 9:00:00", 1, "bad time"},
+      {"clock 09:60:00", 1, "bad time"},
+      {"expect", 1, "expect needs a kind"},
+      {"expect wonder", 1, "unknown expectation \"wonder\""},
+      {"expect pixel 1 2", 1, "too few arguments to expect pixel"},
+      {"expect pixel 1 2 256", 1, "bad colour"},
+      {"expect pixels 5 5 1 1 3", 1, "first corner must be its top left"},
+      {"expect count 0 0 1 1 2 x", 1, "bad count"},
+      {"expect count 0 0 1 1 2 >", 1, "bad count"},
+      {"expect exit", 1, "too few arguments to expect exit"},
+      {"expect running now", 1, "too many arguments"},
+      {"expect file a.cut", 1, "too few arguments to expect file"},
+      {"expect file a.cut 2 01 02 03", 1, "more leading bytes than the file size"},
+      {"expect file a.cut 4 1g", 1, "bad byte \"1g\""},
+      {"expect file a.cut 4 123", 1, "bad byte"},
+      {"expect output \\q", 1, "unknown escape \\q"},
+      {"expect output ends\\", 1, "a backslash ends the text"},
+      {"expect output \\xg", 1, "\\x needs hex digits"},
+      {"dump", 1, "too few arguments to dump"},
+      {"\n# note\n\n  move 1 1 1", 4, "too many arguments"},
+  };
+  for (const Case& c : cases) {
+    Scenario s;
+    ParseError e;
+    EXPECT_FALSE(parseScenario(c.text, s, e)) << c.text;
+    EXPECT_EQ(e.line, c.line) << c.text;
+    EXPECT_NE(e.message.find(c.message), std::string::npos) << c.text << " -> " << e.message;
+  }
+}
+
+TEST(ScenarioParser, MissingFileIsAnError) {
+  Scenario s;
+  ParseError e;
+  EXPECT_FALSE(loadScenario("no-such-scenario.scn", s, e));
+  EXPECT_EQ(e.line, 0);
+  EXPECT_NE(e.message.find("no-such-scenario.scn"), std::string::npos);
+}
+
+Scenario parsed(const std::string& text) {
+  Scenario s;
+  ParseError e;
+  EXPECT_TRUE(parseScenario(text, s, e)) << e.line << ": " << e.message;
+  return s;
+}
+
+constexpr int64_t ms = 1000;
+
+TEST(ScenarioParser, InputStepsAreThirtyMillisecondsApartAndWaitsAddTheirLength) {
+  Scenario s = parsed(
+      "move 1 2   # the corner\n"
+      "wait 100\n"
+      "expect pixel 1 1 0\n"
+      "click left 5 6\n"
+      "expect running\n"
+      "glide 9 9 3\n"
+      "drag right 1 1 4 4 2\n"
+      "dump a.pgm\n"
+      "wait 70\n");
+  struct Step {
+    Action::Kind kind;
+    int64_t time;
+    int line;
+  } expected[] = {
+      {Action::Move, 0, 1},
+      {Action::ExpectPixel, 130 * ms, 3},
+      {Action::Move, 130 * ms, 4},
+      {Action::Press, 160 * ms, 4},
+      {Action::Release, 190 * ms, 4},
+      {Action::ExpectRunning, 220 * ms, 5},
+      {Action::GlideStep, 220 * ms, 6},
+      {Action::GlideStep, 250 * ms, 6},
+      {Action::GlideStep, 280 * ms, 6},
+      {Action::Move, 310 * ms, 7},
+      {Action::Press, 340 * ms, 7},
+      {Action::GlideStep, 370 * ms, 7},
+      {Action::GlideStep, 400 * ms, 7},
+      {Action::Release, 430 * ms, 7},
+      {Action::Dump, 460 * ms, 8},
+  };
+  ASSERT_EQ(s.actions.size(), std::size(expected));
+  for (size_t i = 0; i < std::size(expected); ++i) {
+    EXPECT_EQ(s.actions[i].kind, expected[i].kind) << i;
+    EXPECT_EQ(s.actions[i].time, expected[i].time) << i;
+    EXPECT_EQ(s.actions[i].line, expected[i].line) << i;
+  }
+  EXPECT_EQ(s.endTime, 530 * ms);
+  EXPECT_EQ(s.actions[1].x1, 1);
+  EXPECT_EQ(s.actions[3].buttons, 1u);
+  EXPECT_EQ(s.actions[10].buttons, 2u);
+  EXPECT_EQ(s.actions[8].step, 3);
+  EXPECT_EQ(s.actions[8].steps, 3);
+  EXPECT_EQ(s.actions[14].text, "a.pgm");
+  EXPECT_EQ(parsed("glide 1 1").actions.size(), 10u);  // ten steps by default
+}
+
+TEST(ScenarioParser, KeysAndTypedTextGiveBiosCodes) {
+  Scenario s = parsed("key enter\nkey F10\nkey PgUp\ntype a B#1\nkey Esc\nhold shift\nfree alt\n");
+  struct Code {
+    int scan, character;
+  } expected[] = {{28, 13}, {68, 0}, {73, 0}, {30, 'a'}, {57, ' '}, {48, 'B'}, {4, '#'}, {2, '1'}, {1, 27}};
+  ASSERT_EQ(s.actions.size(), std::size(expected) + 2);
+  for (size_t i = 0; i < std::size(expected); ++i) {
+    EXPECT_EQ(s.actions[i].kind, Action::Key);
+    EXPECT_EQ(s.actions[i].scanCode, expected[i].scan) << i;
+    EXPECT_EQ(s.actions[i].character, expected[i].character) << i;
+    EXPECT_EQ(s.actions[i].time, int64_t(i) * 30 * ms);
+  }
+  EXPECT_EQ(s.actions[9].kind, Action::Hold);
+  EXPECT_EQ(s.actions[9].modifiers, 0x03);
+  EXPECT_EQ(s.actions[10].modifiers, 0x08);
+}
+
+TEST(ScenarioParser, StartSettingsAndExpectations) {
+  Scenario s = parsed(
+      "# setup\n"
+      "nomouse\n"
+      "clock 21:30:15\r\n"
+      "expect output a\\n\\x07\\\\ # b\n"
+      "expect output\n"
+      "expect count 0 0 9 9 4 >12\n"
+      "expect count 0 0 9 9 4 3\n"
+      "expect file PIC.CUT 9 09 00 ff\n"
+      "expect nofile x.w\n"
+      "expect exit -1\n");
+  EXPECT_TRUE(s.noMouse);
+  EXPECT_EQ(s.startTime, ((21 * 60 + 30) * 60 + 15) * 1000000LL);
+  ASSERT_EQ(s.actions.size(), 7u);
+  EXPECT_EQ(s.actions[0].text, "a\n\a\\ # b");
+  EXPECT_EQ(s.actions[1].text, "");
+  EXPECT_EQ(s.actions[2].comparison, '>');
+  EXPECT_EQ(s.actions[2].count, 12);
+  EXPECT_EQ(s.actions[3].comparison, '=');
+  EXPECT_EQ(s.actions[4].bytes, (std::vector<uint8_t>{0x09, 0x00, 0xFF}));
+  EXPECT_EQ(s.actions[4].count, 9);
+  EXPECT_EQ(s.actions[5].text, "x.w");
+  EXPECT_EQ(s.actions[6].count, -1);
+  EXPECT_EQ(s.endTime, 0);
+
+  EXPECT_FALSE(parsed("").noMouse);
+  EXPECT_EQ(parsed("").startTime, machine::host::ScriptedHost::kEightOClock);
+}
+
+}  // namespace
+}  // namespace replay
