@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "machine/graphics/drawing_state.h"
 #include "machine/graphics/font_default.h"
 #include "machine/graphics/font_small.h"
 #include "machine/graphics/text_settings.h"
@@ -144,6 +145,7 @@ int runStart(int p, int len, int placement) {
 }  // namespace
 
 void outtextxy(int x, int y, const char* textstring) {
+  x = detail::coord(x), y = detail::coord(y);
   VideoMemory& vm = videoMemory();
   if (!textstring || !*textstring || !vm.graphicsMode()) return;
   if (vm.pages[vm.activePage].size() < static_cast<size_t>(vm.width) * vm.height) return;

@@ -2,6 +2,7 @@
 // and the registration of the linked-in small font.
 #include <cstring>
 
+#include "machine/graphics/drawing_state.h"
 #include "machine/graphics/font_default.h"
 #include "machine/graphics/font_small.h"
 #include "machine/graphics/text_settings.h"
@@ -45,15 +46,23 @@ namespace bgi {
 using detail::textSettings;
 
 int registerbgifont(const FontImage* font) {
-  if (font != &small_font) return grInvalidFont;
+  if (font != &small_font) return detail::state.error = grInvalidFont;
   textSettings().smallFontRegistered = true;
   return SMALL_FONT;
 }
 
-// A font that is neither built in nor registered leaves the whole style as it was.
+// A font that is neither built in nor registered leaves the whole style as it was and records the
+// error for graphresult.
 void settextstyle(int font, int direction, int charsize) {
   detail::TextSettings& s = textSettings();
-  if (font != DEFAULT_FONT && !(font == SMALL_FONT && s.smallFontRegistered)) return;
+  if (font < DEFAULT_FONT || font > GOTHIC_FONT) {
+    detail::state.error = grInvalidFontNum;
+    return;
+  }
+  if (font != DEFAULT_FONT && !(font == SMALL_FONT && s.smallFontRegistered)) {
+    detail::state.error = grFontNotFound;
+    return;
+  }
   s.font = font;
   if (direction == HORIZ_DIR || direction == VERT_DIR) s.direction = direction;
   s.charsize = charsize < 1 ? 1 : (charsize > 10 ? 10 : charsize);
@@ -61,7 +70,10 @@ void settextstyle(int font, int direction, int charsize) {
 
 // Values outside the three justifications leave the justification as it was.
 void settextjustify(int horiz, int vert) {
-  if (horiz < LEFT_TEXT || horiz > RIGHT_TEXT || vert < BOTTOM_TEXT || vert > TOP_TEXT) return;
+  if (horiz < LEFT_TEXT || horiz > RIGHT_TEXT || vert < BOTTOM_TEXT || vert > TOP_TEXT) {
+    detail::state.error = grError;
+    return;
+  }
   textSettings().horiz = horiz;
   textSettings().vert = vert;
 }

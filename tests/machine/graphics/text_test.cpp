@@ -263,7 +263,9 @@ TEST_F(TextTest, SettingsAndTheirErrors) {
   textsettingstype t;
   settextstyle(SMALL_FONT, VERT_DIR, 4);
   settextjustify(CENTER_TEXT, BOTTOM_TEXT);
-  settextjustify(3, TOP_TEXT);       // not a justification: ignored
+  EXPECT_EQ(graphresult(), grOk);
+  settextjustify(3, TOP_TEXT);  // not a justification: ignored
+  EXPECT_EQ(graphresult(), grError);
   settextstyle(DEFAULT_FONT, 7, 0);  // unknown direction kept, size raised to 1
   gettextsettings(&t);
   EXPECT_EQ(t.font, DEFAULT_FONT);
@@ -295,6 +297,11 @@ TEST_F(TextTest, SettingsAndTheirErrors) {
   detail::textSettings().smallFontRegistered = false;
   settextstyle(DEFAULT_FONT, HORIZ_DIR, 2);
   settextstyle(SMALL_FONT, HORIZ_DIR, 4);
+  EXPECT_EQ(graphresult(), grFontNotFound);
+  settextstyle(TRIPLEX_FONT, HORIZ_DIR, 4);
+  EXPECT_EQ(graphresult(), grFontNotFound);
+  settextstyle(42, HORIZ_DIR, 4);
+  EXPECT_EQ(graphresult(), grInvalidFontNum);
   gettextsettings(&t);
   EXPECT_EQ(t.font, DEFAULT_FONT);
   EXPECT_EQ(t.charsize, 2);
