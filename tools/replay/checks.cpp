@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <utility>
 #include <vector>
 
 namespace replay {
@@ -53,7 +54,12 @@ std::string escaped(const std::string& text) {
 std::string checkScreen(const Action& a, const machine::host::Frame& f) {
   if (f.width <= 0 || f.height <= 0 || f.pixels == nullptr) return "no graphics screen (text mode)";
   int x2 = a.kind == Action::ExpectPixel ? a.x1 : a.x2, y2 = a.kind == Action::ExpectPixel ? a.y1 : a.y2;
-  if (!inside(f, a.x1, a.y1) || !inside(f, x2, y2)) return "a point outside the " + screenSize(f) + " screen";
+  for (auto [x, y] : {std::pair{a.x1, a.y1}, std::pair{x2, y2}}) {
+    if (!inside(f, x, y)) {
+      return "expected a point of the " + screenSize(f) + " screen, found (" + std::to_string(x) + ", " +
+             std::to_string(y) + ")";
+    }
+  }
 
   int64_t matching = 0;
   int firstX = -1, firstY = -1, firstColour = 0;
