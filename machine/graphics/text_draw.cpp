@@ -59,6 +59,18 @@ class TextCanvas {
     return left_ + u1 >= clipLeft_ && left_ + u0 <= clipRight_;
   }
 
+  // The page pixel at box position (u, v) when the text is horizontal and the box rectangle
+  // u0..u1, v0..v1 lies wholly inside the clip, else null.
+  uint8_t* unclipped(int u0, int v0, int u1, int v1) {
+    if (vertical_ || left_ + u0 < clipLeft_ || left_ + u1 > clipRight_ || top_ + v0 < clipTop_ ||
+        top_ + v1 > clipBottom_)
+      return nullptr;
+    return pixels_ + (top_ + v0) * stride_ + left_ + u0;
+  }
+  int stride() const { return stride_; }
+  uint8_t colour() const { return colour_; }
+  void markDrawn() { drew_ = true; }
+
   bool drew() const { return drew_; }
 
  private:
@@ -76,6 +88,17 @@ void drawDefault(TextCanvas& canvas, const char* text, int size) {
   for (int pen = 0; *text; ++text, pen += cell) {
     if (!canvas.spanVisible(pen, pen + cell - 1)) continue;
     const uint8_t* glyph = detail::defaultGlyph(static_cast<unsigned char>(*text));
+    if (size == 1) {
+      // The common case: the whole cell on the page, one byte per glyph pixel.
+      if (uint8_t* p = canvas.unclipped(pen, 0, pen + cell - 1, cell - 1)) {
+        const uint8_t colour = canvas.colour();
+        for (int row = 0; row < detail::kDefaultCell; ++row, p += canvas.stride())
+          for (int col = 0, bits = glyph[row]; bits; ++col, bits = (bits << 1) & 0xFF)
+            if (bits & 0x80) p[col] = colour;
+        canvas.markDrawn();
+        continue;
+      }
+    }
     for (int row = 0; row < detail::kDefaultCell; ++row) {
       const uint8_t bits = glyph[row];
       // Runs of set pixels become one rectangle each.
