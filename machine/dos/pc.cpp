@@ -7,13 +7,27 @@
 
 namespace dos {
 
+namespace {
+
+// Constant-initialised and never destroyed: static objects of a program may still call the machine
+// from their destructors after main has returned.
+union Holder {
+  Pc pc;
+  constexpr Holder() : pc() {}
+  ~Holder() {}
+};
+
+constinit Holder holder;
+bool powered = false;
+
+}  // namespace
+
 Pc& pc() {
-  static Pc* instance = [] {
-    static Pc p;
-    p.reset(machine::host::current());
-    return &p;
-  }();
-  return *instance;
+  if (!powered) {
+    powered = true;
+    holder.pc.reset(machine::host::current());
+  }
+  return holder.pc;
 }
 
 void biosTimerHandler() {
@@ -23,7 +37,6 @@ void biosTimerHandler() {
 void mouseDriverEntry() {}
 
 void Pc::reset(machine::host::Host& host) {
-  host_ = &host;
   int64_t now = host.now();
   timer_.reset(now);
   bios_.reset(uint32_t(timer_.delivered() % kTicksPerDay));
@@ -47,7 +60,7 @@ MouseScreen Pc::mouseScreen() const {
 }
 
 void Pc::enter(bool idle) {
-  host_->service(idle);
+  host().service(idle);
   deliverInterrupts();
 }
 
@@ -58,7 +71,7 @@ bool Pc::programTimerHandler() const {
 
 void Pc::deliverInterrupts() {
   if (held_ || delivering_) return;
-  int64_t now = host_->now();
+  int64_t now = host().now();
   if (timer_.pending(now) <= 0) return;
   // Handlers enter the machine themselves (sound, rand...); those calls must not deliver again.
   struct Delivering {
@@ -90,7 +103,7 @@ void Pc::deliverInterrupts() {
 
 void Pc::sleepUntil(int64_t time) {
   for (;;) {
-    int64_t now = host_->now();
+    int64_t now = host().now();
     if (now >= time) break;
     int64_t until = time;
     // A program's handler sees every period at its time: wake at each period's end.
@@ -98,8 +111,9 @@ void Pc::sleepUntil(int64_t time) {
       until = std::min(time, timer_.nextPeriodEnd());
       if (until <= now) until = time;
     }
-    host_->sleepUntil(until);
+    host().sleepUntil(until);
     deliverInterrupts();
+    if (host().now() == now) break;  // a host that cannot let time pass here must not hang the wait
   }
   deliverInterrupts();
 }

@@ -28,7 +28,8 @@ class Pc final : public machine::host::Machine {
   // Power-on state under `host`: BIOS clock from the host's time, empty keyboard, BIOS timer rate and
   // handler, mouse driver present as the host says.
   void reset(machine::host::Host& host);
-  machine::host::Host& host() const { return *host_; }
+  // The installed host (a program's static objects may outlive the host its main made).
+  machine::host::Host& host() const { return machine::host::current(); }
 
   // Every call a program makes into the machine starts here: the host runs, then the timer
   // interrupts that are due by the host clock are delivered.
@@ -73,7 +74,6 @@ class Pc final : public machine::host::Machine {
   void deliverInterrupts();
   bool programTimerHandler() const;
 
-  machine::host::Host* host_ = nullptr;
   MouseDriverState mouse_;
   KeyboardBuffer keyboard_;
   BiosDataArea bios_;
@@ -87,7 +87,7 @@ class Pc final : public machine::host::Machine {
   uint32_t randState_ = 1;
 };
 
-// The one PC. Until a host is attached it runs under machine::host::current().
+// The one PC, powered on at the first use under the host installed then.
 Pc& pc();
 
 // The BIOS's own timer handler (the initial vector 8): advances the tick count.

@@ -1,0 +1,82 @@
+// Which calls into the machine tell the host that the program found nothing new.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "machine/dos/bios.h"
+#include "machine/dos/keyboard.h"
+#include "machine/dos/mouse_driver.h"
+#include "machine/dos/program.h"
+#include "machine/graphics/video.h"
+
+namespace dos::testing {
+namespace {
+
+// Records the idle flag of every service call; time moves 20 µs per call.
+class RecordingHost final : public machine::host::Host {
+ public:
+  void attach(machine::host::Machine* machine) override { machine_ = machine; }
+  int64_t now() override { return now_; }
+  int64_t midnightEpoch() override { return 0; }
+  void service(bool idle) override {
+    now_ += 20;
+    idle_.push_back(idle);
+  }
+  void sleepUntil(int64_t time) override { now_ = std::max(now_, time); }
+  bool mousePresent() override { return true; }
+  void displayOpened(int, int) override {}
+  void displayClosed() override {}
+  void speaker(unsigned) override {}
+  void writeStandardOutput(const char*, size_t) override {}
+
+  bool lastIdle() const { return idle_.back(); }
+  machine::host::Machine* machine_ = nullptr;
+  int64_t now_ = 1000000;
+  std::vector<bool> idle_;
+};
+
+class IdleTest : public ::testing::Test {
+ protected:
+  void SetUp() override { dos::attachHost(host_); }
+  void TearDown() override { machine::host::install(nullptr); }
+  RecordingHost host_;
+};
+
+TEST_F(IdleTest, RepeatedAnswersAreIdle) {
+  MouseRegisters regs;
+  regs.ax = 0;
+  int33(regs);
+  auto poll = [] {
+    MouseRegisters r;
+    r.ax = 3;
+    int33(r);
+  };
+  poll();
+  EXPECT_FALSE(host_.lastIdle());  // the first poll
+  poll();
+  EXPECT_TRUE(host_.lastIdle());
+  host_.machine_->pointerMoved(3, 4);
+  poll();
+  EXPECT_FALSE(host_.lastIdle());
+  host_.machine_->buttonsChanged(1);
+  poll();
+  EXPECT_FALSE(host_.lastIdle());
+  poll();
+  EXPECT_TRUE(host_.lastIdle());
+
+  EXPECT_EQ(kbhit(), 0);
+  EXPECT_TRUE(host_.lastIdle());
+  host_.machine_->keyTyped(0x1E, 'a');
+  EXPECT_NE(kbhit(), 0);
+  EXPECT_FALSE(host_.lastIdle());
+
+  peekb(kBiosSegment, kBiosShiftFlags);
+  peekb(kBiosSegment, kBiosShiftFlags);
+  EXPECT_TRUE(host_.lastIdle());
+  host_.machine_->modifiersChanged(4);
+  peekb(kBiosSegment, kBiosShiftFlags);
+  EXPECT_FALSE(host_.lastIdle());
+}
+
+}  // namespace
+}  // namespace dos::testing

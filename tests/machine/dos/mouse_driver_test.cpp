@@ -1,0 +1,226 @@
+#include "machine/dos/mouse_driver.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <vector>
+
+#include "dos_fixture.h"
+
+namespace dos::testing {
+namespace {
+
+MouseRegisters call(uint16_t ax, uint16_t bx = 0, uint16_t cx = 0, uint16_t dx = 0, uint16_t si = 0,
+                    uint16_t di = 0) {
+  MouseRegisters regs;
+  regs.ax = ax;
+  regs.bx = bx;
+  regs.cx = cx;
+  regs.dx = dx;
+  regs.si = si;
+  regs.di = di;
+  int33(regs);
+  return regs;
+}
+
+struct Position {
+  int x, y;
+};
+
+Position position() {
+  MouseRegisters r = call(3);
+  return {int16_t(r.cx), int16_t(r.dx)};
+}
+
+class MouseDriverTest : public DosTest {
+ protected:
+  bool cursorVisible() { return host().frame().cursor.visible; }
+};
+
+TEST_F(MouseDriverTest, ResetReportsDriverAndHidesCursorAtScreenCentre) {
+  call(1);
+  call(4, 0, 10, 10);
+  MouseRegisters r = call(0);
+  EXPECT_EQ(r.ax, 0xFFFF);
+  EXPECT_EQ(r.bx, 3);
+  EXPECT_FALSE(cursorVisible());
+  Position p = position();
+  EXPECT_EQ(p.x, 320);
+  EXPECT_EQ(p.y, 240);
+  call(1);
+  EXPECT_TRUE(cursorVisible());
+}
+
+TEST_F(MouseDriverTest, WithoutDriverResetAnswersZeroAndNothingElseActs) {
+  start(machine::host::ScriptedHost::kEightOClock, /*mousePresent=*/false);
+  EXPECT_EQ(call(0).ax, 0);
+  call(1);
+  EXPECT_FALSE(cursorVisible());
+  host().movePointer(5, 6);
+  host().setButtons(1);
+  MouseRegisters r = call(3, 0x1111, 0x2222, 0x3333);
+  EXPECT_EQ(r.bx, 0x1111);
+  EXPECT_EQ(r.cx, 0x2222);
+  EXPECT_EQ(r.dx, 0x3333);
+}
+
+// Show raises the counter but never above 0; hide lowers it; the cursor shows only at 0.
+TEST_F(MouseDriverTest, ShowCounter) {
+  struct Case {
+    std::vector<uint16_t> functions;  // after a reset
+    bool visible;
+  };
+  const Case cases[] = {
+      {{}, false},       {{1}, true},
+      {{1, 1, 1}, true}, {{1, 1, 2}, false},  // shows beyond 0 are not counted
+      {{2, 1}, false},   {{2, 2, 1, 1, 1}, true},
+      {{1, 2, 1}, true},
+  };
+  for (const Case& c : cases) {
+    call(0);
+    for (uint16_t f : c.functions) call(f);
+    EXPECT_EQ(cursorVisible(), c.visible) << "case with " << c.functions.size() << " calls";
+  }
+}
+
+TEST_F(MouseDriverTest, ConditionalOffHidesInsideAreaUntilNextShow) {
+  call(0);
+  call(1);
+  host().movePointer(100, 100);
+  call(16, 0, 120, 120, 80, 80);  // reversed corners: the area is 80-120 both ways
+  EXPECT_FALSE(cursorVisible());
+  host().movePointer(200, 100);
+  EXPECT_TRUE(cursorVisible());
+  host().movePointer(80, 120);
+  EXPECT_FALSE(cursorVisible());
+  call(2);
+  call(1);  // the next show ends the area
+  EXPECT_TRUE(cursorVisible());
+  call(0);
+  call(16, 0, 0, 0, 639, 479);
+  call(1);  // a reset forgets the area too, and the show after it ends a new one
+  EXPECT_TRUE(cursorVisible());
+}
+
+TEST_F(MouseDriverTest, RangesOrderTheirEndsAndHoldThePosition) {
+  struct Case {
+    uint16_t function;
+    int low, high;  // as passed, possibly reversed
+    Position before, after;
+  };
+  const Case cases[] = {
+      {7, 100, 200, {50, 60}, {100, 60}},  {7, 200, 100, {250, 60}, {200, 60}},
+      {7, 100, 200, {150, 60}, {150, 60}}, {8, 300, 10, {50, 5}, {50, 10}},
+      {8, 10, 300, {50, 400}, {50, 300}},
+  };
+  for (const Case& c : cases) {
+    call(0);
+    call(4, 0, uint16_t(c.before.x), uint16_t(c.before.y));
+    call(c.function, 0, uint16_t(c.low), uint16_t(c.high));
+    Position p = position();
+    EXPECT_EQ(p.x, c.after.x) << "function " << c.function << " " << c.low << "-" << c.high;
+    EXPECT_EQ(p.y, c.after.y) << "function " << c.function << " " << c.low << "-" << c.high;
+  }
+  // Inside the range, both the host's pointer and set-position stay clamped to it.
+  call(0);
+  call(7, 0, 300, 100);
+  call(8, 0, 200, 50);
+  host().movePointer(10, 10);
+  EXPECT_EQ(position().x, 100);
+  EXPECT_EQ(position().y, 50);
+  call(4, 0, 500, 400);
+  EXPECT_EQ(position().x, 300);
+  EXPECT_EQ(position().y, 200);
+}
+
+TEST_F(MouseDriverTest, ButtonsAndPositionFromHost) {
+  call(0);
+  host().movePointer(17, 33);
+  host().setButtons(5);
+  MouseRegisters r = call(3);
+  EXPECT_EQ(r.bx, 5);
+  EXPECT_EQ(r.cx, 17);
+  EXPECT_EQ(r.dx, 33);
+}
+
+// In the 320-wide mode the driver counts half pixels: screen column c reads as 2c.
+TEST_F(MouseDriverTest, Mode320DoublesColumns) {
+  setVga320x200();
+  call(0);
+  call(1);
+  host().movePointer(319, 199);
+  EXPECT_EQ(position().x, 638);
+  EXPECT_EQ(position().y, 199);
+  EXPECT_EQ(host().frame().cursor.x, 319);
+  call(4, 0, 1000, 1000);
+  EXPECT_EQ(position().x, 639);
+  EXPECT_EQ(position().y, 199);
+  call(4, 0, 1, 0);
+  EXPECT_EQ(host().frame().cursor.x, 0);
+
+  setVga640x480();
+  call(0);
+  host().movePointer(319, 10);
+  EXPECT_EQ(position().x, 319);
+  call(4, 0, 1000, 1000);
+  EXPECT_EQ(position().x, 639);
+  EXPECT_EQ(position().y, 479);
+}
+
+TEST_F(MouseDriverTest, CursorShapeReachesTheFrame) {
+  call(0);
+  call(1);
+  machine::host::CursorImage arrow = host().frame().cursor;
+  EXPECT_EQ(arrow.hotX, 0);
+  EXPECT_EQ(arrow.hotY, 0);
+  EXPECT_EQ(arrow.screenMask[0] & 0x8000, 0);  // the arrow's tip is drawn at the hot spot
+
+  uint16_t masks[32];
+  for (int i = 0; i < 16; ++i) {
+    masks[i] = uint16_t(0xFF00 + i);
+    masks[16 + i] = uint16_t(0x00F0 + i);
+  }
+  MouseRegisters regs;
+  regs.ax = 9;
+  regs.bx = 7;
+  regs.cx = uint16_t(-2);
+  regs.esdx = masks;
+  int33(regs);
+  machine::host::CursorImage shape = host().frame().cursor;
+  EXPECT_EQ(shape.hotX, 7);
+  EXPECT_EQ(shape.hotY, -2);
+  for (int i = 0; i < 16; ++i) {
+    EXPECT_EQ(shape.screenMask[i], masks[i]);
+    EXPECT_EQ(shape.cursorMask[i], masks[16 + i]);
+  }
+  call(0);
+  EXPECT_EQ(host().frame().cursor.screenMask[5], arrow.screenMask[5]);
+}
+
+TEST_F(MouseDriverTest, FrameGenerationFollowsCursorChanges) {
+  call(0);
+  call(1);
+  uint64_t g0 = host().frame().generation;
+  call(3);
+  EXPECT_EQ(host().frame().generation, g0);
+  host().movePointer(1, 2);
+  uint64_t g1 = host().frame().generation;
+  EXPECT_NE(g1, g0);
+  call(2);
+  uint64_t g2 = host().frame().generation;
+  EXPECT_NE(g2, g1);
+  ++bgi::videoMemory().generation;
+  EXPECT_NE(host().frame().generation, g2);
+}
+
+TEST_F(MouseDriverTest, NoCursorInTextMode) {
+  call(0);
+  call(1);
+  setVideoMode(0, 0, 0, 3);
+  machine::host::Frame f = host().frame();
+  EXPECT_EQ(f.width, 0);
+  EXPECT_FALSE(f.cursor.visible);
+}
+
+}  // namespace
+}  // namespace dos::testing

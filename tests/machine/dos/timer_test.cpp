@@ -1,0 +1,233 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "dos_fixture.h"
+#include "machine/dos/bios.h"
+#include "machine/dos/interrupts.h"
+#include "machine/dos/programmable_timer.h"
+#include "machine/dos/runtime.h"
+
+namespace dos::testing {
+namespace {
+
+constexpr int64_t kSecond = 1000000;
+
+// What the handlers under test record; reset by the fixture.
+std::vector<int64_t> callTimes;
+int depth = 0;
+int maxDepth = 0;
+int chainCounter = 0;
+InterruptHandler oldHandler = nullptr;
+int throwsLeft = 0;
+
+void countingHandler() {
+  callTimes.push_back(machine::host::current().now());
+}
+
+// Enters the machine from inside the handler, as a sound queue's speaker change does.
+void reenteringHandler() {
+  ++depth;
+  if (depth > maxDepth) maxDepth = depth;
+  callTimes.push_back(machine::host::current().now());
+  dos::rand();
+  outportb(0x20, 0x20);
+  --depth;
+}
+
+// Calls the old handler on every 27th interrupt, so the BIOS clock keeps (roughly) running.
+void chainingHandler() {
+  callTimes.push_back(machine::host::current().now());
+  if (++chainCounter == 27) {
+    chainCounter = 0;
+    oldHandler();
+  }
+}
+
+struct HandlerEscape {};
+void throwingHandler() {
+  callTimes.push_back(machine::host::current().now());
+  if (throwsLeft > 0) {
+    --throwsLeft;
+    throw HandlerEscape{};
+  }
+}
+
+void programDivisor(uint16_t divisor) {
+  disable();
+  outportb(0x43, 0x34);
+  outportb(0x40, uint8_t(divisor & 0xFF));
+  outportb(0x40, uint8_t(divisor >> 8));
+  enable();
+}
+
+uint32_t ticks() {
+  return (uint32_t(peek(kBiosSegment, kBiosTickCount + 2)) << 16) | peek(kBiosSegment, kBiosTickCount);
+}
+
+class TimerTest : public DosTest {
+ protected:
+  void SetUp() override {
+    DosTest::SetUp();
+    callTimes.clear();
+    depth = maxDepth = chainCounter = throwsLeft = 0;
+    oldHandler = getvect(8);
+  }
+};
+
+// A program's handler sees one call per period, at the period's end, at both the BIOS rate and the
+// sound queue's 500.08 Hz.
+TEST_F(TimerTest, ScheduleHoldsAtBothDivisors) {
+  struct Case {
+    uint16_t divisor;  // 0 means 65536
+    int64_t micros;
+    double hz;
+  };
+  const Case cases[] = {{2386, 1 * kSecond, 1193182.0 / 2386}, {0, 10 * kSecond, 1193182.0 / 65536}};
+  for (const Case& c : cases) {
+    callTimes.clear();
+    setvect(8, countingHandler);
+    programDivisor(c.divisor);
+    int64_t start = host().now();
+    delay(unsigned(c.micros / 1000));
+    double expected = c.micros * c.hz / kSecond;
+    EXPECT_NEAR(double(callTimes.size()), expected, 1.0) << c.divisor;
+    ASSERT_GE(callTimes.size(), 2u);
+    double spacing = double(callTimes.back() - callTimes.front()) / double(callTimes.size() - 1);
+    EXPECT_NEAR(spacing, kSecond / c.hz, 1.0) << c.divisor;
+    // Each call comes within one period of its due time: nothing bunches up.
+    for (size_t k = 0; k < callTimes.size(); ++k) {
+      double due = double(start) + double(k + 1) * kSecond / c.hz;
+      EXPECT_NEAR(double(callTimes[k]), due, kSecond / c.hz) << c.divisor << " call " << k;
+    }
+    setvect(8, oldHandler);
+  }
+}
+
+TEST_F(TimerTest, ChainedBiosHandlerKeepsTheClockAtOneCallIn27) {
+  setvect(8, chainingHandler);
+  programDivisor(2386);
+  uint32_t before = ticks();
+  sleep(10);
+  EXPECT_NEAR(double(ticks() - before), 10 * (1193182.0 / 2386) / 27, 1.0);
+  programDivisor(0);
+  setvect(8, oldHandler);
+  before = ticks();
+  sleep(10);
+  EXPECT_NEAR(double(ticks() - before), 182.065, 1.0);
+}
+
+TEST_F(TimerTest, HeldInterruptsWaitForEnable) {
+  setvect(8, countingHandler);
+  programDivisor(2386);
+  disable();
+  host().advance(20 * 1000);
+  dos::rand();
+  delay(10);
+  EXPECT_TRUE(callTimes.empty());
+  enable();
+  EXPECT_NEAR(double(callTimes.size()), 15.0, 1.0);
+  setvect(8, oldHandler);
+}
+
+TEST_F(TimerTest, HandlerThatEntersTheMachineIsNotReentered) {
+  setvect(8, reenteringHandler);
+  // 30 µs periods, shorter than the handler's own two calls into the machine: periods come due while
+  // it runs, and must wait until it has returned.
+  programDivisor(36);
+  delay(5);
+  EXPECT_EQ(maxDepth, 1);
+  EXPECT_GT(callTimes.size(), 100u);
+  setvect(8, oldHandler);
+}
+
+TEST_F(TimerTest, DeliveryRecoversFromAHandlerThatThrows) {
+  setvect(8, throwingHandler);
+  programDivisor(2386);
+  throwsLeft = 1;
+  EXPECT_THROW(delay(10), HandlerEscape);
+  callTimes.clear();
+  delay(10);
+  EXPECT_NEAR(double(callTimes.size()), 5.0, 1.0);
+  setvect(8, oldHandler);
+}
+
+// A long stall does not flood a program's handler without end, and the schedule goes on afterwards.
+TEST_F(TimerTest, CatchUpAfterALongStallIsBounded) {
+  setvect(8, countingHandler);
+  programDivisor(2386);
+  host().advance(3600 * kSecond);
+  dos::rand();
+  EXPECT_GT(callTimes.size(), 1000u);
+  EXPECT_LE(callTimes.size(), 70000u);
+  callTimes.clear();
+  delay(100);
+  EXPECT_NEAR(double(callTimes.size()), 50.0, 1.0);
+  setvect(8, oldHandler);
+}
+
+TEST_F(TimerTest, ReprogrammingBackToTheBiosDivisor) {
+  programDivisor(2386);
+  programDivisor(0);
+  setvect(8, countingHandler);
+  delay(1000);
+  EXPECT_NEAR(double(callTimes.size()), 18.2065, 1.0);
+  setvect(8, oldHandler);
+}
+
+// The schedule's arithmetic: the first undelivered period ends exactly where it becomes due.
+TEST(ProgrammableTimer, NextPeriodEndIsWherePeriodBecomesDue) {
+  ProgrammableTimer timer;
+  timer.reset(12345678);
+  for (uint16_t divisor : {uint16_t(2386), uint16_t(0), uint16_t(24)}) {
+    timer.writeMode(0x34);
+    timer.writeData(uint8_t(divisor), 1000);
+    timer.writeData(uint8_t(divisor >> 8), 1000);
+    EXPECT_EQ(timer.divisor(), divisor == 0 ? 65536u : divisor);
+    for (int i = 0; i < 100; ++i) {
+      int64_t end = timer.nextPeriodEnd();
+      EXPECT_EQ(timer.pending(end - 1), 0) << divisor << " period " << i;
+      EXPECT_EQ(timer.pending(end), 1) << divisor << " period " << i;
+      timer.markDelivered(1);
+    }
+  }
+}
+
+TEST(ProgrammableTimer, DataPortAccessModes) {
+  struct Case {
+    uint8_t mode;
+    std::vector<uint8_t> bytes;
+    uint32_t divisor;
+  };
+  const Case cases[] = {
+      {0x34, {0x52, 0x09}, 2386},       {0x36, {0x00, 0x00}, 65536}, {0x14, {0x80}, 0x80},
+      {0x24, {0x10}, 0x1000},           {0x34, {0x52}, 65536},  // half a divisor changes nothing
+      {0x34, {0x01, 0x00}, 2},                                  // 1 is raised to the smallest count
+      {0x34, {0x52, 0x09, 0x00}, 2386},                         // a third byte starts a new pair
+  };
+  for (const Case& c : cases) {
+    ProgrammableTimer timer;
+    timer.reset(0);
+    timer.writeMode(c.mode);
+    for (uint8_t b : c.bytes) timer.writeData(b, 0);
+    EXPECT_EQ(timer.divisor(), c.divisor) << int(c.mode);
+  }
+}
+
+TEST_F(TimerTest, RetraceBitMarksEachFrameStart) {
+  bgi::videoMemory().frameRate = 60;
+  std::vector<int64_t> starts;
+  bool was = (inportb(0x3DA) & 8) != 0;
+  while (starts.size() < 4) {
+    bool in = (inportb(0x3DA) & 8) != 0;
+    if (in && !was) starts.push_back(host().now());
+    was = in;
+  }
+  for (size_t i = 1; i < starts.size(); ++i) {
+    EXPECT_NEAR(double(starts[i] - starts[i - 1]), kSecond / 60.0, 2 * machine::host::ScriptedHost::kStep);
+  }
+  bgi::videoMemory().frameRate = 70;
+}
+
+}  // namespace
+}  // namespace dos::testing
