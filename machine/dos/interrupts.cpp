@@ -12,16 +12,12 @@ constexpr uint16_t kTimerMode = 0x43;
 constexpr uint16_t kInputStatus = 0x3DA;
 constexpr uint8_t kInVerticalRetrace = 0x08;
 constexpr uint8_t kDisplayDisabled = 0x01;
-// The vertical sync pulse: two scan lines, about 64 µs in each of the VGA's modes.
-constexpr int64_t kRetraceMicros = 64;
-
-// True during the retrace pulse that starts each frame; frames are counted from midnight at the
-// mode's refresh rate.
+// Frames follow the host clock from midnight at the mode's refresh rate; the last twentieth of each
+// frame is its retrace (the rule the graphics library's retrace wait uses).
 bool inVerticalRetrace(int64_t now) {
-  int64_t rate = bgi::videoMemory().frameRate;
-  if (rate <= 0) rate = 70;
-  int64_t phase = (now * rate) % 1000000;  // position within the frame, in µs × rate
-  return phase < kRetraceMicros * rate;
+  int rate = bgi::videoMemory().frameRate > 0 ? bgi::videoMemory().frameRate : 70;
+  int64_t period = 1000000 / rate;
+  return now % period >= period - period / 20;
 }
 
 }  // namespace

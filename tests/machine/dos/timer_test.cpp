@@ -7,6 +7,7 @@
 #include "machine/dos/interrupts.h"
 #include "machine/dos/programmable_timer.h"
 #include "machine/dos/runtime.h"
+#include "machine/graphics/graphics.h"
 
 namespace dos::testing {
 namespace {
@@ -214,18 +215,29 @@ TEST(ProgrammableTimer, DataPortAccessModes) {
   }
 }
 
-TEST_F(TimerTest, RetraceBitMarksEachFrameStart) {
+// Bit 3 of the input status port rises once a frame and agrees with the graphics library's retrace
+// wait: the wait ends where the bit is set, and returns at once while it is.
+TEST_F(TimerTest, RetraceBitRisesOncePerFrame) {
   bgi::videoMemory().frameRate = 60;
-  std::vector<int64_t> starts;
+  std::vector<int64_t> rises;
   bool was = (inportb(0x3DA) & 8) != 0;
-  while (starts.size() < 4) {
+  while (rises.size() < 4) {
     bool in = (inportb(0x3DA) & 8) != 0;
-    if (in && !was) starts.push_back(host().now());
+    if (in && !was) {
+      rises.push_back(host().now());
+      int64_t before = host().now();
+      bgi::waitForRetrace();
+      EXPECT_EQ(host().now(), before);
+    }
     was = in;
   }
-  for (size_t i = 1; i < starts.size(); ++i) {
-    EXPECT_NEAR(double(starts[i] - starts[i - 1]), kSecond / 60.0, 2 * machine::host::ScriptedHost::kStep);
+  for (size_t i = 1; i < rises.size(); ++i) {
+    EXPECT_NEAR(double(rises[i] - rises[i - 1]), kSecond / 60.0, 2 * machine::host::ScriptedHost::kStep);
   }
+  while (inportb(0x3DA) & 8) {
+  }
+  bgi::waitForRetrace();
+  EXPECT_NE(inportb(0x3DA) & 8, 0);
   bgi::videoMemory().frameRate = 70;
 }
 
