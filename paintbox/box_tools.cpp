@@ -13,6 +13,7 @@ namespace {
 struct BoxDrag {
   int16_t sx, sy;  // the press point, screen coordinates
   int16_t lx, ly;  // the corner of the last outline
+  bool shown;      // an outline is on screen
 };
 
 void drawOutline(const BoxDrag& b, int16_t cornerX, int16_t cornerY) {
@@ -20,9 +21,10 @@ void drawOutline(const BoxDrag& b, int16_t cornerX, int16_t cornerY) {
 }
 
 // Follows the pointer until the release and takes the last outline off again; the drawing-area
-// viewport stays set.
+// viewport stays set. Only an outline that was drawn is taken off: an XOR of one never drawn would
+// leave a stray pixel at the press point.
 BoxDrag dragBox() {
-  BoxDrag b{mouse.x(), mouse.y(), 0, 0};
+  BoxDrag b{mouse.x(), mouse.y(), 0, 0, false};
   b.lx = b.sx;
   b.ly = b.sy;
   confinePointer();
@@ -33,15 +35,18 @@ BoxDrag dragBox() {
     int16_t py = mouse.y();
     if (px == b.lx && py == b.ly) continue;
     mouse.hide();
-    drawOutline(b, b.lx, b.ly);
+    if (b.shown) drawOutline(b, b.lx, b.ly);
     drawOutline(b, px, py);
     mouse.show();
+    b.shown = true;
     b.lx = px;
     b.ly = py;
   }
-  mouse.hide();
-  drawOutline(b, b.lx, b.ly);
-  mouse.show();
+  if (b.shown) {
+    mouse.hide();
+    drawOutline(b, b.lx, b.ly);
+    mouse.show();
+  }
   return b;
 }
 

@@ -15,6 +15,7 @@ namespace {
 struct EllipseDrag {
   int16_t cx, cy;  // the centre, in screen coordinates
   int16_t rx, ry;
+  bool shown;  // a bounding box is on screen
 };
 
 void drawBoundingBox(const EllipseDrag& e) {
@@ -25,9 +26,10 @@ void drawBoundingBox(const EllipseDrag& e) {
 }
 
 // Follows the pointer until the release and takes the last box off again; the drawing-area viewport
-// stays set for the final shape.
+// stays set for the final shape. Only a box that was drawn is taken off: an XOR of one never drawn
+// would leave a stray pixel at the centre.
 EllipseDrag dragEllipse() {
-  EllipseDrag e{mouse.x(), mouse.y(), 0, 0};
+  EllipseDrag e{mouse.x(), mouse.y(), 0, 0, false};
   int16_t lx = e.cx;
   int16_t ly = e.cy;
   confinePointer();
@@ -37,14 +39,15 @@ EllipseDrag dragEllipse() {
     int16_t px = mouse.x();
     int16_t py = mouse.y();
     if (px == lx && py == ly) continue;
-    drawBoundingBox(e);
+    if (e.shown) drawBoundingBox(e);
     e.rx = int16_t(std::abs(px - e.cx));
     e.ry = int16_t(std::abs(py - e.cy));
     drawBoundingBox(e);
+    e.shown = true;
     lx = px;
     ly = py;
   }
-  drawBoundingBox(e);
+  if (e.shown) drawBoundingBox(e);
   return e;
 }
 

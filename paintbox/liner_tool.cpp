@@ -14,6 +14,7 @@ void linerTool(int16_t foreground) {
   int16_t sy = mouse.y();
   int16_t lx = sx;
   int16_t ly = sy;
+  bool shown = false;  // a rubber band is on screen
   confinePointer();
   while (mouse.leftPressed()) {
     int16_t px = mouse.x();
@@ -21,9 +22,10 @@ void linerTool(int16_t foreground) {
     if (px == lx && py == ly) continue;
     useRubberBandStyle();
     mouse.hide();
-    bgi::line(sx, sy, lx, ly);
+    if (shown) bgi::line(sx, sy, lx, ly);
     bgi::line(sx, sy, px, py);
     mouse.show();
+    shown = true;
     lx = px;
     ly = py;
   }

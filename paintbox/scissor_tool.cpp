@@ -26,13 +26,15 @@ void drawOutline(int16_t sx, int16_t sy, int16_t cornerX, int16_t cornerY) {
 
 // The region grows only right and down from the press point: the pointer's range starts there. The
 // screen is not changed; the region is copied only when the button comes up right of and below the
-// press point. The "Save: " prompt follows in every case.
+// press point. The "Save: " prompt follows in every case. Only an outline that was drawn is taken off
+// again, so a click leaves the drawing untouched.
 void scissorTool() {
   clipboard.init(0, 0);
   int16_t sx = mouse.x();
   int16_t sy = mouse.y();
   int16_t lx = sx;
   int16_t ly = sy;
+  bool shown = false;  // an outline is on screen
   confinePointer();
   setDrawingAreaViewport();
   useRubberBandStyle();
@@ -46,15 +48,18 @@ void scissorTool() {
     if (px == lx && py == ly) continue;
     if (!isCuttable(sx, sy, px, py)) continue;
     mouse.hide();
-    drawOutline(sx, sy, lx, ly);
+    if (shown) drawOutline(sx, sy, lx, ly);
     drawOutline(sx, sy, px, py);
     mouse.show();
+    shown = true;
     lx = px;
     ly = py;
   }
-  mouse.hide();
-  drawOutline(sx, sy, lx, ly);
-  mouse.show();
+  if (shown) {
+    mouse.hide();
+    drawOutline(sx, sy, lx, ly);
+    mouse.show();
+  }
   bgi::setlinestyle(bgi::SOLID_LINE, 0, bgi::NORM_WIDTH);
   bgi::setwritemode(bgi::COPY_PUT);
   setScreenViewport();
