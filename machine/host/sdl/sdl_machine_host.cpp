@@ -18,7 +18,7 @@ namespace {
 
 constexpr int64_t kPumpInterval = 1000;       // µs between looks at the event queue while busy
 constexpr int64_t kIdleBeforeWaiting = 2000;  // µs of nothing new before the host blocks
-constexpr int64_t kLongestWait = 4000;        // µs one idle block may last
+constexpr int64_t kLongestWait = 10000;       // µs one idle block may last
 constexpr int64_t kButtonHold = 10000;        // µs each button state stays before the next change
 constexpr int64_t kSpinBelow = 150;           // µs of a sleep left to yielding instead of sleeping
 
@@ -99,18 +99,18 @@ void SdlHost::service(bool idle) {
   } else if (idleSince_ < 0) {
     idleSince_ = t;
   }
-  const bool waiting = idle && t - idleSince_ >= kIdleBeforeWaiting;
-  if (t < nextPump_ && !waiting) return;
-
-  bool input = pumpEvents(t);
-  presentIfDue(t);
-  if (waiting && !input) {
-    waitForInput(t, kLongestWait);
+  if (idle && t - idleSince_ >= kIdleBeforeWaiting) {
+    // Nothing new for a while: block until input comes or a present falls due. Polling SDL costs
+    // round trips to the display, so the queue is only read when it has something.
+    const bool events = waitForInput(t, kLongestWait);
     const int64_t after = elapsed();
-    input = pumpEvents(after);
+    if (events && pumpEvents(after)) idleSince_ = -1;
     presentIfDue(after);
+    speaker_.idle(after);
+  } else if (t >= nextPump_) {
+    if (pumpEvents(t)) idleSince_ = -1;
+    presentIfDue(t);
   }
-  if (input) idleSince_ = -1;
   checkQuit();
 }
 
@@ -136,18 +136,19 @@ void SdlHost::sleepUntil(int64_t time) {
   }
 }
 
-void SdlHost::waitForInput(int64_t t, int64_t limit) {
+bool SdlHost::waitForInput(int64_t t, int64_t limit) {
   int64_t until = t + limit;
   if (presentPending_) until = std::min(until, lastPresent_ + window_.refreshPeriod());
-  if (holdEventsUntil_ > t) until = std::min(until, holdEventsUntil_);
+  const bool holding = holdEventsUntil_ > t;
+  if (holding) until = std::min(until, holdEventsUntil_);
   const int64_t wait = until - t;
-  if (wait <= 0) return;
-  if (holdEventsUntil_ > t) {
+  if (holding) {
     // Events are waiting in the queue on purpose; SDL would return at once.
-    std::this_thread::sleep_for(std::chrono::microseconds(wait));
-    return;
+    if (wait > 0) std::this_thread::sleep_for(std::chrono::microseconds(wait));
+    return true;
   }
-  SDL_WaitEventTimeout(nullptr, int(std::max<int64_t>(1, wait / 1000)));
+  if (wait <= 0) return SDL_PollEvent(nullptr) != 0;
+  return SDL_WaitEventTimeout(nullptr, int(std::max<int64_t>(1, wait / 1000))) != 0;
 }
 
 bool SdlHost::pumpEvents(int64_t t) {

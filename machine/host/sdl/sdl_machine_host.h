@@ -31,7 +31,7 @@ class SdlHost final : public Host {
   bool mousePresent() override { return true; }
   void displayOpened(int width, int height) override;
   void displayClosed() override;
-  void speaker(unsigned hz) override { speaker_.setFrequency(hz); }
+  void speaker(unsigned hz) override { speaker_.setFrequency(hz, elapsed()); }
   void writeStandardOutput(const char* data, size_t size) override;
 
  private:
@@ -42,8 +42,8 @@ class SdlHost final : public Host {
   void sendModifiers();
   // Presents a frame when the picture changed and a display period has passed since the last.
   void presentIfDue(int64_t t);
-  // Blocks until input arrives, a present falls due, or `limit` µs pass.
-  void waitForInput(int64_t t, int64_t limit);
+  // Blocks until input arrives, a present falls due, or `limit` µs pass; true when events wait.
+  bool waitForInput(int64_t t, int64_t limit);
   void checkQuit();
 
   std::string programName_;

@@ -3,7 +3,8 @@
 namespace machine::host {
 namespace {
 
-constexpr int16_t kAmplitude = 3000;  // about a tenth of full scale: audible, not harsh
+constexpr int16_t kAmplitude = 3000;      // about a tenth of full scale: audible, not harsh
+constexpr int64_t kKeepDevice = 3000000;  // µs of silence before the device is let go
 
 }  // namespace
 
@@ -12,8 +13,17 @@ SpeakerAudio::~SpeakerAudio() {
 }
 
 bool SpeakerAudio::open() {
-  if (device_ != 0) return true;
+  if (available_) return true;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  if (!openDevice()) {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+  }
+  available_ = true;
+  return true;
+}
+
+bool SpeakerAudio::openDevice() {
   SDL_AudioSpec want{};
   want.freq = 44100;
   want.format = AUDIO_S16SYS;
@@ -23,31 +33,37 @@ bool SpeakerAudio::open() {
   want.userdata = this;
   SDL_AudioSpec have{};
   device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
-  if (device_ == 0) {
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return false;
-  }
+  if (device_ == 0) return false;
   sampleRate_ = have.freq;
-  // Paused while silent so that an idle program costs the audio thread nothing.
-  playing_ = false;
+  playing_ = false;  // devices open paused
   return true;
 }
 
 void SpeakerAudio::close() {
-  if (device_ == 0) return;
-  SDL_CloseAudioDevice(device_);
+  if (!available_) return;
+  if (device_ != 0) SDL_CloseAudioDevice(device_);
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   device_ = 0;
+  available_ = false;
   playing_ = false;
 }
 
-void SpeakerAudio::setFrequency(unsigned hz) {
+void SpeakerAudio::setFrequency(unsigned hz, int64_t now) {
   hz_.store(hz, std::memory_order_relaxed);
-  if (device_ == 0) return;
+  if (!available_) return;
   const bool audible = hz != 0 && hz <= kHighestAudible;
-  if (audible != playing_) {
+  if (audible && device_ == 0 && !openDevice()) return;
+  if (audible != playing_ && device_ != 0) {
     playing_ = audible;
     SDL_PauseAudioDevice(device_, audible ? 0 : 1);
+  }
+  if (!audible) silentSince_ = now;
+}
+
+void SpeakerAudio::idle(int64_t now) {
+  if (device_ != 0 && !playing_ && now - silentSince_ > kKeepDevice) {
+    SDL_CloseAudioDevice(device_);
+    device_ = 0;
   }
 }
 

@@ -16,18 +16,24 @@ class SpeakerAudio {
   SpeakerAudio(const SpeakerAudio&) = delete;
   SpeakerAudio& operator=(const SpeakerAudio&) = delete;
 
-  // Opens the audio device; false (and silence from then on) when there is none.
+  // Starts SDL audio and opens the device; false (and silence from then on) when there is none.
   bool open();
   void close();
-  // 0 silences the speaker.
-  void setFrequency(unsigned hz);
+  // 0 silences the speaker. `now` is the host's clock in µs.
+  void setFrequency(unsigned hz, int64_t now);
+  // Lets the device go after a while of silence, so that a quiet program has no audio thread
+  // waking up; it comes back with the next tone.
+  void idle(int64_t now);
 
  private:
   static void callback(void* self, Uint8* stream, int length);
+  bool openDevice();
 
+  bool available_ = false;
   SDL_AudioDeviceID device_ = 0;
   int sampleRate_ = 0;
   bool playing_ = false;
+  int64_t silentSince_ = 0;
   std::atomic<unsigned> hz_{0};  // read by the audio thread
   SquareWave wave_;              // touched by the audio thread only
 };
