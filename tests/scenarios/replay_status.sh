@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# replay_status.sh REPLAY: the replay tool's exit statuses, error lines and standard output.
+set -u
+replay=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work" || exit 2
+failures=0
+
+# check NAME STATUS STDOUT STDERR -- ARGS...: runs replay with ARGS and compares all three.
+check() {
+  local name=$1 status=$2 out=$3 err=$4
+  shift 5
+  "$replay" "$@" >out.txt 2>err.txt
+  local got=$?
+  if [ "$got" != "$status" ] || [ "$(cat out.txt)" != "$out" ] || [ "$(cat err.txt)" != "$err" ]; then
+    echo "FAIL $name: status $got (want $status), stdout [$(cat out.txt)] (want [$out]), stderr [$(cat err.txt)] (want [$err])"
+    failures=$((failures + 1))
+  fi
+}
+
+printf 'wait 100\ntype ab\nexpect output ab\n' >pass.scn
+printf 'wait 100\nexpect pixel 0 0 3\nexpect pixel 0 0 15\n' >fail.scn
+printf 'wait 100\ntype q\nmove 1 1\n' >ended.scn
+printf 'wait 100\nbogus\n' >bad.scn
+
+check passes 0 "ab" "" -- demo pass.scn
+check expectation 1 "" "fail.scn:2: expect pixel 0 0 3: expected colour 3, found colour 15 at (0, 0)" -- demo fail.scn
+check ended 1 "" "ended.scn:3: move 1 1: the program has already ended, with status 3" -- demo ended.scn
+check bad-line 2 "" "bad.scn:2: unknown command \"bogus\"" -- demo bad.scn
+check missing 2 "" "replay: cannot read the scenario file none.scn" -- demo none.scn
+check program 2 "" "replay: unknown program \"nosuch\" (paintbox, cutedit, tour or demo)" -- nosuch pass.scn
+check usage 2 "" "usage: replay PROGRAM SCENARIO (PROGRAM: paintbox, cutedit, tour or demo)" -- demo
+
+[ "$failures" -eq 0 ]
