@@ -1,6 +1,7 @@
 // Pixels, the current position, lines, rectangles and polylines.
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "machine/graphics/canvas.h"
 #include "machine/graphics/drawing_state.h"
@@ -46,25 +47,25 @@ void vrun(const Canvas& c, const Pen& pen, int x, int y0, int y1, int phaseY) {
 
 }  // namespace
 
-void drawLine(const Canvas& c, const Pen& pen, int x1, int y1, int x2, int y2, bool skipFirst,
-              bool skipLast) {
+// Calls f(x, y) for each pixel of the line the pen sets, in order from (x1, y1).
+template <typename F>
+void traceLine(const Pen& pen, int x1, int y1, int x2, int y2, F f) {
   int dx = std::abs(x2 - x1), dy = std::abs(y2 - y1);
   int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
   bool xMajor = dx >= dy;
   int steps = xMajor ? dx : dy;
-  int err = (xMajor ? dx : dy) / 2;
+  int err = steps / 2;
   int x = x1, y = y1;
   for (int i = 0; i <= steps; ++i) {
-    bool skipped = (i == 0 && skipFirst) || (i == steps && skipLast);
-    if (!skipped && patternBit(pen.pattern, i)) {
-      put(c, pen, x, y);
+    if (patternBit(pen.pattern, i)) {
+      f(x, y);
       if (pen.thick) {
         if (xMajor) {
-          put(c, pen, x, y - 1);
-          put(c, pen, x, y + 1);
+          f(x, y - 1);
+          f(x, y + 1);
         } else {
-          put(c, pen, x - 1, y);
-          put(c, pen, x + 1, y);
+          f(x - 1, y);
+          f(x + 1, y);
         }
       }
     }
@@ -84,6 +85,10 @@ void drawLine(const Canvas& c, const Pen& pen, int x1, int y1, int x2, int y2, b
       }
     }
   }
+}
+
+void drawLine(const Canvas& c, const Pen& pen, int x1, int y1, int x2, int y2) {
+  traceLine(pen, x1, y1, x2, y2, [&](int x, int y) { put(c, pen, x, y); });
 }
 
 void drawRectangle(const Canvas& c, const Pen& pen, int left, int top, int right, int bottom) {
@@ -118,13 +123,26 @@ void drawPolyline(const Canvas& c, const Pen& pen, int numpoints, const int* poi
     return;
   }
   int segments = close ? numpoints : numpoints - 1;
-  bool closed = close || (numpoints > 2 && px(0) == px(numpoints - 1) && py(0) == py(numpoints - 1));
-  for (int s = 0; s < segments; ++s) {
-    int a = s, b = (s + 1) % numpoints;
-    bool skipFirst = pen.xorMode && s > 0;
-    bool skipLast = pen.xorMode && closed && s == segments - 1;
-    drawLine(c, pen, px(a), py(a), px(b), py(b), skipFirst, skipLast);
+  if (!pen.xorMode) {
+    for (int s = 0; s < segments; ++s) {
+      int b = (s + 1) % numpoints;
+      drawLine(c, pen, px(s), py(s), px(b), py(b));
+    }
+    return;
   }
+  // Segments share vertices and, at sharp corners, pixels next to them: invert each pixel of the
+  // whole outline once.
+  std::vector<size_t> pixels;
+  for (int s = 0; s < segments; ++s) {
+    int b = (s + 1) % numpoints;
+    traceLine(pen, px(s), py(s), px(b), py(b), [&](int x, int y) {
+      if (c.inside(x, y)) pixels.push_back(static_cast<size_t>(y) * c.width() + x);
+    });
+  }
+  std::sort(pixels.begin(), pixels.end());
+  pixels.erase(std::unique(pixels.begin(), pixels.end()), pixels.end());
+  uint8_t* base = c.row(0);
+  for (size_t p : pixels) base[p] ^= pen.colour;
 }
 
 }  // namespace detail

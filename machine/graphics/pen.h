@@ -18,13 +18,12 @@ struct Pen {
 // The pen of the current settings; XOR only where the caller honours the write mode.
 Pen currentPen(const Canvas& canvas, bool honourWriteMode);
 
-// Both end points are drawn unless skipped (a polyline skips shared vertices in XOR mode, so each
-// vertex is inverted exactly once).
-void drawLine(const Canvas& canvas, const Pen& pen, int x1, int y1, int x2, int y2, bool skipFirst = false,
-              bool skipLast = false);
+// Both end points are drawn.
+void drawLine(const Canvas& canvas, const Pen& pen, int x1, int y1, int x2, int y2);
 // Every pixel of the outline is drawn once, corners included.
 void drawRectangle(const Canvas& canvas, const Pen& pen, int left, int top, int right, int bottom);
-// Points are viewport-relative pairs; `close` joins the last point back to the first.
+// Points are viewport-relative pairs; `close` joins the last point back to the first. In XOR
+// mode every pixel of the outline is inverted once, however the segments meet.
 void drawPolyline(const Canvas& canvas, const Pen& pen, int numpoints, const int* points, bool close);
 
 }  // namespace bgi::detail

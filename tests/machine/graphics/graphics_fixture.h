@@ -1,0 +1,89 @@
+// Shared set-up of the graphics library tests: a scripted host, a graphics mode, and views of the
+// pages as rows of characters ('.' for colour 0, then 1-9, A-Z for the colour number).
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "machine/graphics/graphics.h"
+#include "machine/graphics/video.h"
+#include "machine/host/scripted/scripted_host.h"
+
+namespace graphics_test {
+
+using Rows = std::vector<std::string>;
+
+inline char glyphOf(uint8_t v) {
+  if (v == 0) return '.';
+  if (v < 10) return char('0' + v);
+  if (v < 36) return char('A' + v - 10);
+  return '#';
+}
+
+class GraphicsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    host_ = std::make_unique<machine::host::ScriptedHost>();
+    machine::host::install(host_.get());
+  }
+  void TearDown() override {
+    bgi::closegraph();
+    machine::host::install(nullptr);
+  }
+
+  // VGA mode VGALO, VGAMED or VGAHI.
+  void enterVga(int mode = bgi::VGAHI) {
+    bgi::registerbgidriver(&bgi::EGAVGA_driver);
+    int driver = bgi::VGA;
+    bgi::initgraph(&driver, &mode, "");
+    ASSERT_EQ(bgi::graphresult(), bgi::grOk);
+  }
+  void enterVga256() {
+    int driver = bgi::installuserdriver("VGA256", nullptr);
+    bgi::registerbgidriver(&bgi::VGA256_driver);
+    int mode = 0;
+    bgi::initgraph(&driver, &mode, "");
+    ASSERT_EQ(bgi::graphresult(), bgi::grOk);
+  }
+
+  static uint8_t* page(int n = 0) { return bgi::videoMemory().page(n); }
+  static int width() { return bgi::videoMemory().width; }
+  static int height() { return bgi::videoMemory().height; }
+  static uint8_t at(int x, int y, int n = 0) { return page(n)[y * width() + x]; }
+
+  // Page pixels of the rectangle (x0, y0)-(x1, y1), inclusive.
+  static Rows rows(int x0, int y0, int x1, int y1, int n = 0) {
+    Rows out;
+    for (int y = y0; y <= y1; ++y) {
+      std::string s;
+      for (int x = x0; x <= x1; ++x) s += glyphOf(at(x, y, n));
+      out.push_back(s);
+    }
+    return out;
+  }
+
+  static std::vector<uint8_t> snapshot(int n = 0) { return bgi::videoMemory().pages[n]; }
+
+  // Number of pixels that differ from a snapshot outside the rectangle (x0, y0)-(x1, y1).
+  static int changedOutside(const std::vector<uint8_t>& before, int x0, int y0, int x1, int y1, int n = 0) {
+    int changed = 0;
+    for (int y = 0; y < height(); ++y)
+      for (int x = 0; x < width(); ++x)
+        if ((x < x0 || x > x1 || y < y0 || y > y1) && at(x, y, n) != before[y * width() + x]) ++changed;
+    return changed;
+  }
+
+  // Fills the page with a deterministic mixture of colours, so that combining modes show.
+  static void scribble(int n = 0) {
+    uint8_t mask = bgi::videoMemory().colourMask();
+    auto& p = bgi::videoMemory().pages[n];
+    for (size_t i = 0; i < p.size(); ++i) p[i] = uint8_t((i * 7 + i / 640 * 3) & mask);
+  }
+
+  std::unique_ptr<machine::host::ScriptedHost> host_;
+};
+
+}  // namespace graphics_test

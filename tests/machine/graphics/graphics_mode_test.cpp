@@ -1,0 +1,263 @@
+// Entering and leaving the graphics modes, the palettes, the reset drawing state and the pages.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "machine/graphics/graphics.h"
+#include "machine/graphics/video.h"
+#include "tests/machine/graphics/graphics_fixture.h"
+
+namespace {
+
+using namespace bgi;
+using graphics_test::GraphicsTest;
+
+using ModeTest = GraphicsTest;
+
+TEST_F(ModeTest, VgaModesSetSizeBiosModeAndFrameRate) {
+  struct Case {
+    int mode, maxx, maxy, biosMode, frameRate;
+  };
+  const Case cases[] = {
+      {VGALO, 639, 199, 0x0E, 70},
+      {VGAMED, 639, 349, 0x10, 70},
+      {VGAHI, 639, 479, 0x12, 60},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mode);
+    enterVga(c.mode);
+    EXPECT_EQ(getmaxx(), c.maxx);
+    EXPECT_EQ(getmaxy(), c.maxy);
+    EXPECT_EQ(getmaxcolor(), 15);
+    VideoMemory& vm = videoMemory();
+    EXPECT_EQ(vm.biosMode, c.biosMode);
+    EXPECT_EQ(vm.frameRate, c.frameRate);
+    EXPECT_EQ(vm.bitsPerPixel, 4);
+    EXPECT_EQ(vm.pages[0].size(), size_t(640) * (c.maxy + 1));
+    EXPECT_EQ(vm.pages[1].size(), vm.pages[0].size());
+    EXPECT_TRUE(host_->displayOpen());
+    EXPECT_EQ(host_->displayHeight(), c.maxy + 1);
+    closegraph();
+  }
+}
+
+TEST_F(ModeTest, UserDriverGivesThe256ColourMode) {
+  static int calls;
+  calls = 0;
+  int (*detect)() = [] {
+    ++calls;
+    return 0;
+  };
+  int driver = installuserdriver("VGA256", detect);
+  EXPECT_GE(driver, 0);
+  EXPECT_EQ(installuserdriver("VGA256", detect), driver) << "installing twice gives the same number";
+  EXPECT_EQ(registerbgidriver(&VGA256_driver), driver);
+  int mode = 0;
+  initgraph(&driver, &mode, "");
+  ASSERT_EQ(graphresult(), grOk);
+  EXPECT_EQ(getmaxx(), 319);
+  EXPECT_EQ(getmaxy(), 199);
+  EXPECT_EQ(getmaxcolor(), 255);
+  EXPECT_EQ(videoMemory().biosMode, 0x13);
+  EXPECT_EQ(videoMemory().frameRate, 70);
+  closegraph();
+
+  // With DETECT the installed driver's detect routine chooses it and its mode.
+  driver = DETECT;
+  mode = 5;
+  initgraph(&driver, &mode, "");
+  ASSERT_EQ(graphresult(), grOk);
+  EXPECT_EQ(getmaxx(), 319);
+  EXPECT_EQ(mode, 0);
+  EXPECT_EQ(calls, 1);
+}
+
+TEST_F(ModeTest, InvalidDriverOrModeFailsAndLeavesTextMode) {
+  struct Case {
+    int driver, mode, error;
+  };
+  const Case cases[] = {
+      {VGA, 3, grInvalidMode}, {VGA, -1, grInvalidMode}, {CGA, 0, grInvalidDriver}, {42, 0, grInvalidDriver}};
+  for (const Case& c : cases) {
+    int driver = c.driver, mode = c.mode;
+    initgraph(&driver, &mode, "");
+    EXPECT_EQ(graphresult(), c.error);
+    EXPECT_EQ(driver, c.error);
+    EXPECT_EQ(graphresult(), grOk) << "graphresult resets the error";
+    EXPECT_FALSE(videoMemory().graphicsMode());
+  }
+  int vga256 = installuserdriver("VGA256", nullptr), mode = 1;
+  initgraph(&vga256, &mode, "");
+  EXPECT_EQ(graphresult(), grInvalidMode);
+}
+
+TEST_F(ModeTest, ClosegraphReturnsToTextModeAndDrawingThenDoesNothing) {
+  enterVga();
+  uint64_t before = videoMemory().generation;
+  closegraph();
+  VideoMemory& vm = videoMemory();
+  EXPECT_FALSE(vm.graphicsMode());
+  EXPECT_EQ(vm.biosMode, 3);
+  EXPECT_GT(vm.generation, before);
+  EXPECT_FALSE(host_->displayOpen());
+  viewporttype v{1, 1, 1, 1, 1};
+  getviewsettings(&v);
+  EXPECT_EQ(v.right, 0);
+  // None of these may touch memory: there are no pages.
+  int box[] = {0, 0, 10, 0, 10, 10, 0, 10};
+  putpixel(1, 1, 15);
+  line(0, 0, 100, 100);
+  rectangle(0, 0, 10, 10);
+  bar(0, 0, 10, 10);
+  fillellipse(5, 5, 3, 3);
+  fillpoly(4, box);
+  floodfill(1, 1, 15);
+  cleardevice();
+  EXPECT_EQ(getpixel(1, 1), 0u);
+  EXPECT_EQ(imagesize(0, 0, 7, 7), 0u);
+  unsigned char buffer[64] = {};
+  getimage(0, 0, 3, 3, buffer);
+  EXPECT_EQ(buffer[0], 0);
+  EXPECT_EQ(graphresult(), grNoInitGraph);
+}
+
+TEST_F(ModeTest, InitgraphResetsTheDrawingState) {
+  enterVga();
+  setviewport(10, 10, 20, 20, 0);
+  setcolor(3);
+  setlinestyle(DOTTED_LINE, 0, THICK_WIDTH);
+  setwritemode(XOR_PUT);
+  setfillstyle(HATCH_FILL, 2);
+  moveto(5, 6);
+  closegraph();
+  enterVga();
+  viewporttype v;
+  getviewsettings(&v);
+  EXPECT_EQ(v.left, 0);
+  EXPECT_EQ(v.top, 0);
+  EXPECT_EQ(v.right, 639);
+  EXPECT_EQ(v.bottom, 479);
+  EXPECT_EQ(v.clip, 1);
+  EXPECT_EQ(getcolor(), 15);
+  EXPECT_EQ(getbkcolor(), 0);
+  linesettingstype l;
+  getlinesettings(&l);
+  EXPECT_EQ(l.linestyle, SOLID_LINE);
+  EXPECT_EQ(l.thickness, NORM_WIDTH);
+  fillsettingstype f;
+  getfillsettings(&f);
+  EXPECT_EQ(f.pattern, SOLID_FILL);
+  EXPECT_EQ(f.color, 15);
+  EXPECT_EQ(getx(), 0);
+  EXPECT_EQ(gety(), 0);
+  // Copy mode: a line drawn twice stays.
+  line(0, 0, 5, 0);
+  line(0, 0, 5, 0);
+  EXPECT_EQ(at(3, 0), 15);
+}
+
+TEST_F(ModeTest, DefaultPalettes) {
+  auto rgb = [](int n) {
+    Rgb c = videoMemory().palette[n];
+    return (c.r << 16) | (c.g << 8) | c.b;
+  };
+  enterVga();
+  EXPECT_EQ(rgb(BLACK), 0x000000);
+  EXPECT_EQ(rgb(BLUE), 0x0000AA);
+  EXPECT_EQ(rgb(BROWN), 0xAA5500);
+  EXPECT_EQ(rgb(LIGHTGRAY), 0xAAAAAA);
+  EXPECT_EQ(rgb(DARKGRAY), 0x555555);
+  EXPECT_EQ(rgb(YELLOW), 0xFFFF55);
+  EXPECT_EQ(rgb(WHITE), 0xFFFFFF);
+  int sixteen[16];
+  for (int i = 0; i < 16; ++i) sixteen[i] = rgb(i);
+  closegraph();
+
+  enterVga256();
+  for (int i = 0; i < 16; ++i) EXPECT_EQ(rgb(i), sixteen[i]) << i;
+  // A grey ramp from black to white.
+  EXPECT_EQ(rgb(16), 0x000000);
+  EXPECT_EQ(rgb(31), 0xFFFFFF);
+  for (int i = 17; i < 32; ++i) {
+    Rgb c = videoMemory().palette[i];
+    EXPECT_EQ(c.r, c.g);
+    EXPECT_EQ(c.g, c.b);
+    EXPECT_GT(c.r, videoMemory().palette[i - 1].r);
+  }
+  struct Named {
+    int n, rgb;
+  };
+  const Named named[] = {
+      {32, 0x0000FF},   // strong blue
+      {40, 0xFF0000},   // strong red
+      {44, 0xFFFF00},   // strong yellow
+      {48, 0x00FF00},   // strong green
+      {56, 0x7D7DFF},   // light blue
+      {68, 0xFFFF7D},   // light yellow
+      {104, 0x000071},  // dark blue
+      {176, 0x000041},  // darkest blue
+      {248, 0x000000}, {255, 0x000000},
+  };
+  for (const Named& c : named) EXPECT_EQ(rgb(c.n), c.rgb) << c.n;
+}
+
+TEST_F(ModeTest, DrawingOnAHiddenPageLeavesTheShownPageAlone) {
+  for (bool full : {false, true}) {
+    SCOPED_TRACE(full);
+    if (full)
+      enterVga256();
+    else
+      enterVga();
+    setactivepage(1);
+    setfillstyle(SOLID_FILL, 14);
+    bar(10, 10, 108, 23);
+    setcolor(9);
+    line(0, 0, 50, 50);
+    EXPECT_EQ(getpixel(30, 12), 14u) << "getpixel reads the active page";
+    EXPECT_EQ(at(30, 12, 1), 14);
+    EXPECT_EQ(videoMemory().visualPage, 0);
+    const auto& shown = videoMemory().pages[0];
+    EXPECT_TRUE(std::all_of(shown.begin(), shown.end(), [](uint8_t v) { return v == 0; }));
+    setvisualpage(1);
+    EXPECT_EQ(videoMemory().visualPage, 1);
+    EXPECT_EQ(videoMemory().visible()[12 * width() + 30], 14);
+    setactivepage(0);
+    EXPECT_EQ(getpixel(30, 12), 0u);
+    closegraph();
+  }
+}
+
+TEST_F(ModeTest, ViewportSettingsAndInvalidViewports) {
+  enterVga();
+  setviewport(100, 50, 619, 459, 1);
+  viewporttype v;
+  getviewsettings(&v);
+  EXPECT_EQ(v.left, 100);
+  EXPECT_EQ(v.top, 50);
+  EXPECT_EQ(v.right, 619);
+  EXPECT_EQ(v.bottom, 459);
+  EXPECT_EQ(v.clip, 1);
+  const int bad[][4] = {{-1, 0, 10, 10}, {0, 0, 640, 10}, {0, 0, 10, 480}, {20, 0, 10, 10}, {0, 20, 10, 10}};
+  for (const auto& b : bad) {
+    setviewport(b[0], b[1], b[2], b[3], 1);
+    EXPECT_EQ(graphresult(), grError);
+    getviewsettings(&v);
+    EXPECT_EQ(v.left, 100) << "a refused viewport changes nothing";
+  }
+}
+
+TEST_F(ModeTest, DrawingCallsBumpTheGenerationOnce) {
+  enterVga();
+  VideoMemory& vm = videoMemory();
+  uint64_t g = vm.generation;
+  bar(0, 0, 639, 479);
+  EXPECT_EQ(vm.generation, g + 1);
+  putpixel(1, 1, 2);
+  EXPECT_EQ(vm.generation, g + 2);
+  setbkcolor(BLUE);
+  EXPECT_EQ(vm.generation, g + 3);
+  EXPECT_EQ(vm.palette[0].b, 0xAA) << "the background colour is palette entry 0";
+  EXPECT_EQ(getbkcolor(), BLUE);
+}
+
+}  // namespace
