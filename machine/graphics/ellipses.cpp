@@ -112,11 +112,6 @@ void outline(const detail::Canvas& c, int cx, int cy, int stangle, int endangle,
   double s = stangle * kPi / 180.0, e = endangle * kPi / 180.0;
   int xs = cx + int(std::lround(rx * std::cos(s))), ys = cy - int(std::lround(ry * std::sin(s)));
   int xe = cx + int(std::lround(rx * std::cos(e))), ye = cy - int(std::lround(ry * std::sin(e)));
-  if (!arc.full) {
-    // The end points themselves, wherever the raster put its nearest pixels.
-    plotOutline(c, colour, thick, xs, ys);
-    plotOutline(c, colour, thick, xe, ye);
-  }
   state.arc = {cx - c.originX(), cy - c.originY(), xs - c.originX(),
                ys - c.originY(), xe - c.originX(), ye - c.originY()};
 }
