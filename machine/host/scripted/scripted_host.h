@@ -47,7 +47,8 @@ class ScriptedHost final : public Host {
   // Called at every service() after the clock has advanced: the replay tool runs its scenario from
   // here, and unit tests use it to change the input while the code under test waits.
   // It runs only when the clock has moved: after each service(), and during a long sleepUntil() at the
-  // wake time (below) and at the sleep's end. It never runs re-entrantly.
+  // wake time (below) and at the sleep's end. It never runs re-entrantly: machine calls made from
+  // inside it neither move the clock nor run it again.
   void setOnService(std::function<void()> hook) { onService_ = std::move(hook); }
   // The next virtual time at which the hook wants to run even if the program is asleep then: a sleep
   // through it stops there, runs the hook, and goes on. Past times are ignored; kNever for none.
