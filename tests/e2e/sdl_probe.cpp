@@ -1,7 +1,8 @@
 // A small program on the SDL host for the end-to-end tests: it sets a graphics mode, draws a known
 // page, and reports on standard output where the mouse driver says the pointer is and which keys
 // arrive. "sdl_probe 640" uses the 640x480 16-colour mode, "sdl_probe 320" the 320x200 256-colour
-// mode; "cursor" as a second argument shows the driver's cursor. Esc ends it with status 0.
+// mode. A second argument "cursor" shows the driver's cursor; "range" shows it and keeps the pointer
+// within columns 340-600 and rows 20-200 (in the black top-right quarter). Esc ends it with status 0; a beep sounds at F2.
 //
 // The page: the top-left quarter in colour 4 (red), the bottom-right quarter in colour 14
 // (yellow), the rest black.
@@ -17,6 +18,7 @@ namespace {
 
 bool lowResolution = false;
 bool showCursor = false;
+bool confine = false;
 
 int detectVga256() {
   return 0;
@@ -55,6 +57,14 @@ int probe() {
     dos::printf("no mouse\n");
     return 1;
   }
+  if (confine) {
+    regs = {};
+    regs.ax = 7, regs.cx = 340, regs.dx = 600;
+    dos::int33(regs);
+    regs = {};
+    regs.ax = 8, regs.cx = 20, regs.dx = 200;
+    dos::int33(regs);
+  }
   if (showCursor) {
     regs = {};
     regs.ax = 1;
@@ -75,7 +85,13 @@ int probe() {
     if (dos::kbhit()) {
       const int c = dos::getch();
       if (c == 0) {
-        dos::printf("key 0 %d\n", dos::getch());
+        const int scan = dos::getch();
+        dos::printf("key 0 %d\n", scan);
+        if (scan == 60) {
+          dos::sound(880);
+          dos::delay(100);
+          dos::nosound();
+        }
       } else {
         dos::printf("key %d\n", c);
       }
@@ -90,6 +106,7 @@ int probe() {
 
 int main(int argc, char** argv) {
   lowResolution = argc > 1 && std::strcmp(argv[1], "320") == 0;
-  showCursor = argc > 2 && std::strcmp(argv[2], "cursor") == 0;
+  confine = argc > 2 && std::strcmp(argv[2], "range") == 0;
+  showCursor = confine || (argc > 2 && std::strcmp(argv[2], "cursor") == 0);
   return machine::host::runWithSdl("sdl_probe", probe);
 }
