@@ -303,8 +303,10 @@ TEST_F(ClickTest, SingleAndDoubleClicks) {
 TEST_F(ClickTest, PressOutsideIsNotCountedAndDoesNotWait) {
   host.movePointer(100, 110);  // on the outer column
   host.setButtons(kLeft);
+  InputScript script(host);  // ends a wrong wait for the release
   EXPECT_EQ(pic.trackClick(), 0);
   EXPECT_EQ(pic.getClickCount(), 0);
+  EXPECT_FALSE(script.gaveUp());
   host.setButtons(0);
 }
 
