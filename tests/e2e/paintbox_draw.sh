@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# The real paintbox in a real window: a drag with the real mouse leaves a white pencil stroke, a
+# colour and a tool chosen with the mouse draw a red line, SIGTERM ends the program with status 0,
+# and so does Main, Quit.
+# The 640x480 page is shown at scale 2, so window coordinates are twice the page's.
+source "$(dirname "$0")/common.sh"
+e2e_init "$1"
+e2e_start_xvfb 1280x1024x24
+
+white="255 255 255"
+black="0 0 0"
+red="170 0 0"
+grey="170 170 170"
+
+# wait_for_screen: the start-up (with its one-second pause) has drawn the menu bar and drawing area.
+wait_for_screen() {
+  local i
+  for i in $(seq 50); do
+    e2e_screenshot ready
+    if [ "$(e2e_pixel ready 1000 10)" = "$white" ] && [ "$(e2e_pixel ready 1000 600)" = "$black" ]; then
+      return 0
+    fi
+    e2e_running || e2e_fail "paintbox ended during start-up"
+    sleep 0.1
+  done
+  e2e_fail "the screen was not drawn within 5 s"
+}
+
+e2e_start paintbox
+e2e_find_window paintbox
+wait_for_screen
+e2e_expect_pixel ready 700 30 $grey
+
+# A pencil stroke from page (200, 200) to (400, 200); the pointer is moved off the drawing area
+# before the screenshot so the cursor does not cover the stroke.
+e2e_drag 400 400 800 400
+e2e_move 1200 940
+e2e_screenshot stroke
+for x in 400 500 600 700 800; do
+  e2e_expect_pixel stroke $x 400 $white
+done
+e2e_expect_pixel stroke 600 420 $black
+
+# Red from the palette (page (32, 260)), then the line tool (page (20, 75)), then a line from page
+# (200, 300) to (400, 300).
+e2e_click 64 520
+e2e_click 40 150
+e2e_drag 400 600 800 600
+e2e_move 1200 940
+e2e_screenshot line
+e2e_expect_pixel line 60 820 $red
+for x in 400 600 800; do
+  e2e_expect_pixel line $x 600 $red
+done
+e2e_expect_pixel line 600 400 $white
+
+e2e_stop TERM
+e2e_expect_status 0
+[ -z "$(e2e_stdout)" ] || e2e_fail "unexpected standard output: $(e2e_stdout)"
+
+# Main, Quit with the real mouse: the program ends by itself with status 0 and writes nothing.
+e2e_start paintbox
+e2e_find_window paintbox
+wait_for_screen
+e2e_drag 20 10 60 98
+e2e_wait 5
+e2e_expect_status 0
+[ -z "$(e2e_stdout)" ] || e2e_fail "unexpected standard output: $(e2e_stdout)"
+e2e_pass
