@@ -71,8 +71,25 @@ SdlHost::~SdlHost() {
 bool SdlHost::start(std::string* error) {
   // Quit signals are the host's own business (see quit_signals.h).
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  // Choose the video driver from the session, so that a driver that cannot work is not tried (the
+  // Wayland client library complains on standard error when there is no Wayland session).
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  const bool driverAsked = asked != nullptr && *asked != 0;
+  const char* display = SDL_getenv("DISPLAY");
+  const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
+  const bool hasX = display != nullptr && *display != 0;
+  const bool hasWayland = wayland != nullptr && *wayland != 0;
+  if (!driverAsked && !hasWayland) SDL_SetHint(SDL_HINT_VIDEODRIVER, hasX ? "x11" : "KMSDRM");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-    *error = SDL_GetError();
+    *error = hasX || hasWayland || driverAsked ? SDL_GetError() : "no display (DISPLAY is not set)";
+    return false;
+  }
+  // Drivers without a screen run but show nothing; only take them when asked for.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driverAsked && driver != nullptr &&
+      (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0)) {
+    SDL_Quit();
+    *error = "no display";
     return false;
   }
   videoStarted_ = true;

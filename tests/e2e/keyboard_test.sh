@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Keys typed with xdotool reach the program as the BIOS gives them: characters, 0 and the scan code
+# for extended keys, code page 437 for accented letters, control characters for Ctrl+letter.
+source "$(dirname "$0")/common.sh"
+e2e_init "$1"
+e2e_start_xvfb 1280x1024x24
+
+e2e_start sdl_probe 640
+e2e_find_window sdl_probe
+e2e_wait_output "^ready"
+
+# xdotool key names -> what getch hands the program
+cases=(
+  "a|key 97"
+  "shift+a|key 65"
+  "space|key 32"
+  "Return|key 13"
+  "BackSpace|key 8"
+  "Tab|key 9"
+  "Home|key 0 71"
+  "Up|key 0 72"
+  "Prior|key 0 73"
+  "Left|key 0 75"
+  "Right|key 0 77"
+  "End|key 0 79"
+  "Down|key 0 80"
+  "Next|key 0 81"
+  "Insert|key 0 82"
+  "Delete|key 0 83"
+  "F1|key 0 59"
+  "F10|key 0 68"
+  "ctrl+c|key 3"
+  "alt+x|key 0 45"
+)
+for c in "${cases[@]}"; do
+  key=${c%%|*}
+  want=${c#*|}
+  e2e_mark
+  e2e_key "$key"
+  e2e_wait_output "^$want\$" 5
+done
+
+# Text in characters outside ASCII: the code page 437 number.
+e2e_mark
+e2e_type "é"
+e2e_wait_output "^key 130\$" 5
+
+# F2 sounds a beep through the (silent) audio driver; the program carries on.
+e2e_mark
+e2e_key F2
+e2e_wait_output "^key 0 60\$" 5
+e2e_mark
+e2e_key b
+e2e_wait_output "^key 98\$" 5
+
+# Esc ends the probe by itself with status 0 (closegraph closes the window).
+e2e_key Escape
+e2e_wait 5
+e2e_expect_status 0
+e2e_stdout | grep -q "^key 27\$" || e2e_fail "Esc did not reach the program"
+e2e_pass
