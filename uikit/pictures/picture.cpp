@@ -1,10 +1,10 @@
 #include "uikit/pictures/picture.h"
 
 #include <cstdio>
-#include <string>
 
 #include "machine/graphics/graphics.h"
 #include "uikit/pictures/image_buffer.h"
+#include "uikit/pictures/image_file.h"
 #include "uikit/platform/bios_utils.h"
 #include "uikit/platform/mouse.h"
 
@@ -66,17 +66,8 @@ void Picture::load(const char* name) {
   std::fclose(f);
 }
 
-// Written to a temporary file beside the target and renamed over it, so a failed save leaves no
-// partial file and any earlier file intact.
 void Picture::save(const char* name) {
-  if (!image) return;
-  std::string temp = std::string(name) + ".~tmp";
-  std::FILE* f = std::fopen(temp.c_str(), "wb");
-  if (!f) return;
-  bool ok = std::fwrite(image, 1, imageSize, f) == imageSize;
-  ok = std::fflush(f) == 0 && ok;
-  ok = std::fclose(f) == 0 && ok;
-  if (!ok || std::rename(temp.c_str(), name) != 0) std::remove(temp.c_str());
+  if (image) writeImageFile(name, image, imageSize);
 }
 
 void Picture::drawMode(int mode) {

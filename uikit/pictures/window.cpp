@@ -6,6 +6,7 @@
 #include "machine/dos/runtime.h"
 #include "machine/graphics/graphics.h"
 #include "uikit/pictures/image_buffer.h"
+#include "uikit/pictures/image_file.h"
 #include "uikit/platform/mouse.h"
 
 namespace uikit {
@@ -120,19 +121,11 @@ int16_t Window::isOverResizeCorner() {
   return (x + width - 4 <= px && px <= x + width && y + height - 4 <= py && py <= y + height) ? 1 : 0;
 }
 
-// Written in full or not at all: a failed write leaves no file and keeps the area in memory.
+// The area leaves memory only once the file is written in full.
 int16_t Window::saveBackground() {
   char name[16];
   if (!savedBackground || !fileName(name)) return 0;
-  std::FILE* f = std::fopen(name, "wb");
-  if (!f) return 0;
-  const uint32_t size = areaSize();
-  bool ok = std::fwrite(savedBackground, 1, size, f) == size;
-  ok = std::fclose(f) == 0 && ok;
-  if (!ok) {
-    std::remove(name);
-    return 0;
-  }
+  if (!writeImageFile(name, savedBackground, areaSize())) return 0;
   freeImageBuffer(savedBackground);
   return 1;
 }
