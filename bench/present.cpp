@@ -1,0 +1,105 @@
+// Building one presented frame (palette lookup and cursor) beside a plain copy of the same output
+// size, for the 640x480 and the 320x200 modes. Prints the ratio of the two at the end.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "machine/host/host.h"
+
+namespace {
+
+using machine::host::Frame;
+using machine::host::Rgb8;
+
+struct Picture {
+  std::vector<uint8_t> pixels;
+  std::vector<Rgb8> palette = std::vector<Rgb8>(256);
+  Frame frame;
+
+  Picture(int width, int height, uint8_t colourMask) : pixels(size_t(width) * size_t(height)) {
+    uint32_t seed = 12345;
+    for (uint8_t& p : pixels) {
+      seed = seed * 1103515245u + 12345u;
+      p = uint8_t(seed >> 16) & colourMask;
+    }
+    for (int i = 0; i < 256; ++i) palette[i] = {uint8_t(i), uint8_t(255 - i), uint8_t(i * 7)};
+    frame.width = width;
+    frame.height = height;
+    frame.pixels = pixels.data();
+    frame.palette = palette.data();
+    frame.colourMask = colourMask;
+    frame.cursor.visible = true;
+    frame.cursor.x = width / 2;
+    frame.cursor.y = height / 2;
+    for (int row = 0; row < 16; ++row) {
+      frame.cursor.screenMask[row] = uint16_t(0xFFFFu >> (row + 1));
+      frame.cursor.cursorMask[row] = uint16_t(0x8000u >> row);
+    }
+  }
+};
+
+void composeBench(benchmark::State& state, int width, int height, uint8_t mask) {
+  Picture picture(width, height, mask);
+  std::vector<uint32_t> out(size_t(width) * size_t(height));
+  for (auto _ : state) {
+    machine::host::composeFrame(picture.frame, out.data());
+    benchmark::DoNotOptimize(out.data());
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(out.size() * 4));
+}
+
+void memcpyBench(benchmark::State& state, int width, int height) {
+  const size_t bytes = size_t(width) * size_t(height) * 4;
+  std::vector<uint8_t> from(bytes, 1), to(bytes);
+  for (auto _ : state) {
+    std::memcpy(to.data(), from.data(), bytes);
+    benchmark::DoNotOptimize(to.data());
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes));
+}
+
+BENCHMARK_CAPTURE(composeBench, 640x480, 640, 480, 0x0F);
+BENCHMARK_CAPTURE(memcpyBench, 640x480, 640, 480);
+BENCHMARK_CAPTURE(composeBench, 320x200, 320, 200, 0xFF);
+BENCHMARK_CAPTURE(memcpyBench, 320x200, 320, 200);
+
+// Keeps the time per iteration of every run so that the ratios can be printed after the table.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) {
+      if (run.run_type == Run::RT_Iteration) times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+  void printRatios() const {
+    for (const char* size : {"640x480", "320x200"}) {
+      const auto compose = times_.find(std::string("composeBench/") + size);
+      const auto copy = times_.find(std::string("memcpyBench/") + size);
+      if (compose == times_.end() || copy == times_.end() || copy->second <= 0) continue;
+      std::printf("%s: composeFrame %.1f us, memcpy %.1f us, ratio %.2f\n", size, compose->second / 1000,
+                  copy->second / 1000, compose->second / copy->second);
+    }
+  }
+
+ private:
+  std::map<std::string, double> times_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  reporter.printRatios();
+  benchmark::Shutdown();
+  return 0;
+}
