@@ -1,5 +1,6 @@
 // The cursor shape the paint program shows: the hand off the drawing area, the current tool's shape
-// over it. Replay checks only the pages, so this looks at the cursor the host is given to draw.
+// over it, and none while the spray runs. Replay checks only the pages, so this looks at the cursor
+// the host is given to draw.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -69,6 +70,8 @@ struct Case {
   int buttonX, buttonY;  // tool button to choose first; 0 for none
   int pointerX, pointerY;
   int shape;
+  bool held = false;    // looked at while the left button is held there
+  bool visible = true;  // the cursor is on screen
 };
 
 // One run of the program walks through the cases in order.
@@ -89,6 +92,9 @@ const Case kCases[] = {
     {"erase", 20, 175, 300, 300, 16},
     {"scissor", 55, 175, 300, 300, 15},
     {"scissor, off the area", 0, 0, 300, 30, 7},
+    {"pencil, while drawing", 55, 75, 300, 300, 3, true, true},
+    {"spray, hidden while spraying", 55, 40, 300, 300, 2, true, false},
+    {"spray, back after the release", 0, 0, 310, 310, 2},
 };
 
 TEST(PaintboxCursor, ShapeFollowsToolAndPlace) {
@@ -102,7 +108,16 @@ TEST(PaintboxCursor, ShapeFollowsToolAndPlace) {
       t += 90;
     }
     s.at(t, [c](ScriptedHost& h) { h.movePointer(c.pointerX, c.pointerY); });
+    if (c.held) {
+      s.at(t + 30, [](ScriptedHost& h) { h.setButtons(1); });
+      s.at(t + 60, [c](ScriptedHost& h) { h.movePointer(c.pointerX + 5, c.pointerY); });
+      t += 60;
+    }
     s.look(t + 30);
+    if (c.held) {
+      s.at(t + 40, [](ScriptedHost& h) { h.setButtons(0); });
+      t += 30;
+    }
     t += 60;
   }
   s.at(t, [](ScriptedHost&) {});
@@ -112,7 +127,7 @@ TEST(PaintboxCursor, ShapeFollowsToolAndPlace) {
   for (size_t i = 0; i < std::size(kCases); ++i) {
     const Case& c = kCases[i];
     const CursorImage& seen = s.seen()[i];
-    EXPECT_TRUE(seen.visible) << c.what;
+    EXPECT_EQ(seen.visible, c.visible) << c.what;
     EXPECT_TRUE(hasShape(seen, c.shape)) << c.what << ": expected shape " << c.shape;
   }
 }
