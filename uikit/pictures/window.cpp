@@ -173,12 +173,12 @@ void Window::drag() {
     int16_t py = mouse.y();
     if (px == a && py == b) continue;
     // Left, right, up, down in turn: each movement takes the outline off and draws it shifted.
-    if (px < a || px > a) {
+    if (px != a) {
       outline(c, d, static_cast<int16_t>(c + width), static_cast<int16_t>(d + height));
       c = static_cast<int16_t>(c + (px - a));
       outline(c, d, static_cast<int16_t>(c + width), static_cast<int16_t>(d + height));
     }
-    if (py < b || py > b) {
+    if (py != b) {
       outline(c, d, static_cast<int16_t>(c + width), static_cast<int16_t>(d + height));
       d = static_cast<int16_t>(d + (py - b));
       outline(c, d, static_cast<int16_t>(c + width), static_cast<int16_t>(d + height));
