@@ -9,7 +9,7 @@
 //   <rows>      one text row per pixel row, one character per pixel; all rows of a frame equally long
 //
 // Default key: '.' and '0' are colour 0, '1'-'9' colours 1-9, 'a'-'f' colours 10-15. Any other
-// character needs a key line.
+// character needs a key line. A line starting with '#' is always a comment, never a pixel row.
 //
 // The tool starts the matching graphics mode (640x480 in 16 colours for the *640 formats, 320x200 in
 // 256 colours for the *320 formats), draws each frame at (0, 0) with putpixel and takes it with
