@@ -13,8 +13,10 @@ fail() {
 
 # rows W H CHAR: H rows of W copies of CHAR.
 rows() {
-  local i
-  for i in $(seq "$2"); do printf "%${1}s\n" "" | tr ' ' "$3"; done
+  local i line
+  printf -v line "%${1}s" ""
+  line=${line// /$3}
+  for ((i = 0; i < $2; i++)); do echo "$line"; done
 }
 # frames N W H: N frames of W x H.
 frames() {
