@@ -59,7 +59,7 @@ class TextCanvas {
     return left_ + u1 >= clipLeft_ && left_ + u0 <= clipRight_;
   }
 
-  // The page pixel at box position (u, v) when the text is horizontal and the box rectangle
+  // The page pixel at box position (u0, v0) when the text is horizontal and the box rectangle
   // u0..u1, v0..v1 lies wholly inside the clip, else null.
   uint8_t* unclipped(int u0, int v0, int u1, int v1) {
     if (vertical_ || left_ + u0 < clipLeft_ || left_ + u1 > clipRight_ || top_ + v0 < clipTop_ ||
@@ -171,6 +171,7 @@ void outtextxy(int x, int y, const char* textstring) {
   x = detail::coord(x), y = detail::coord(y);
   VideoMemory& vm = videoMemory();
   if (!textstring || !*textstring || !vm.graphicsMode()) return;
+  if (vm.activePage < 0 || vm.activePage >= VideoMemory::kPages) return;
   if (vm.pages[vm.activePage].size() < static_cast<size_t>(vm.width) * vm.height) return;
   const TextSettings& s = detail::textSettings();
 
