@@ -16,8 +16,11 @@
 namespace machine::host {
 namespace {
 
-constexpr int64_t kPumpInterval = 1000;       // µs between looks at the event queue while busy
-constexpr int64_t kIdleBeforeWaiting = 2000;  // µs of nothing new before the host blocks
+constexpr int64_t kPumpInterval = 1000;  // µs between looks at the event queue while busy
+// The host blocks after this many services in a row found nothing new, or this long: a polling loop
+// makes a handful of calls a pass, so a short burst of work (a clock tick) costs little spinning.
+constexpr int kIdleCallsBeforeWaiting = 100;
+constexpr int64_t kIdleBeforeWaiting = 2000;  // µs
 constexpr int64_t kLongestWait = 10000;       // µs one idle block may last
 constexpr int64_t kButtonHold = 10000;        // µs each button state stays before the next change
 constexpr int64_t kSpinBelow = 150;           // µs of a sleep left to yielding instead of sleeping
@@ -113,19 +116,29 @@ void SdlHost::service(bool idle) {
   const int64_t t = elapsed();
   if (!idle) {
     idleSince_ = -1;
+    idleCalls_ = 0;
   } else if (idleSince_ < 0) {
     idleSince_ = t;
+    idleCalls_ = 1;
+  } else if (idleCalls_ < kIdleCallsBeforeWaiting) {
+    ++idleCalls_;
   }
-  if (idle && t - idleSince_ >= kIdleBeforeWaiting) {
+  if (idle && (idleCalls_ >= kIdleCallsBeforeWaiting || t - idleSince_ >= kIdleBeforeWaiting)) {
     // Nothing new for a while: block until input comes or a present falls due. Polling SDL costs
     // round trips to the display, so the queue is only read when it has something.
     const bool events = waitForInput(t, kLongestWait);
     const int64_t after = elapsed();
-    if (events && pumpEvents(after)) idleSince_ = -1;
+    if (events && pumpEvents(after)) {
+      idleSince_ = -1;
+      idleCalls_ = 0;
+    }
     presentIfDue(after);
     speaker_.idle(after);
   } else if (t >= nextPump_) {
-    if (pumpEvents(t)) idleSince_ = -1;
+    if (pumpEvents(t)) {
+      idleSince_ = -1;
+      idleCalls_ = 0;
+    }
     presentIfDue(t);
   }
   checkQuit();

@@ -59,6 +59,7 @@ class SdlHost final : public Host {
   int64_t nextPump_ = 0;
   int64_t holdEventsUntil_ = 0;  // after a button change, so that polls see each button state
   int64_t idleSince_ = -1;       // start of the current run of idle services, -1 when not idle
+  int idleCalls_ = 0;            // length of that run (counted up to the waiting threshold)
   bool quitRequested_ = false;
 
   // Presenting
