@@ -22,8 +22,14 @@ struct Pending {
 
 class FloodFill {
  public:
-  FloodFill(const detail::Canvas& c, uint8_t border)
-      : c_(c), border_(border), filled_(static_cast<size_t>(c.bottom() - c.top() + 1)) {}
+  // The run lists keep their storage from one fill to the next, so a fill allocates little.
+  FloodFill(const detail::Canvas& c, uint8_t border, std::vector<std::vector<Run>>& filled,
+            std::vector<Pending>& pending)
+      : c_(c), border_(border), filled_(filled), pending_(pending) {
+    filled_.resize(static_cast<size_t>(c.bottom() - c.top() + 1));
+    for (std::vector<Run>& runs : filled_) runs.clear();
+    pending_.clear();
+  }
 
   void run(int x, int y) {
     if (!c_.inside(x, y) || c_.row(y)[x] == border_) return;
@@ -81,8 +87,8 @@ class FloodFill {
 
   const detail::Canvas& c_;
   uint8_t border_;
-  std::vector<std::vector<Run>> filled_;  // per row of the clip rectangle, sorted by x0
-  std::vector<Pending> pending_;
+  std::vector<std::vector<Run>>& filled_;  // per row of the clip rectangle, sorted by x0
+  std::vector<Pending>& pending_;
 };
 
 }  // namespace
@@ -90,7 +96,9 @@ class FloodFill {
 void floodfill(int x, int y, int border) {
   detail::Canvas c;
   if (!c.ok()) return;
-  FloodFill(c, static_cast<uint8_t>(border & c.mask()))
+  static std::vector<std::vector<Run>> filled;
+  static std::vector<Pending> pending;
+  FloodFill(c, static_cast<uint8_t>(border & c.mask()), filled, pending)
       .run(detail::coord(x) + c.originX(), detail::coord(y) + c.originY());
 }
 

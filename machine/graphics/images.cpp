@@ -1,15 +1,18 @@
 // Image buffers: a 4-byte header (width - 1, height - 1, little-endian words), then the rows, each
 // ceil(width / 8) * bitsPerPixel bytes long: one byte per pixel in the 256-colour mode, two pixels
 // per byte (high nibble first) in the 16-colour modes. Two zero bytes end the buffer, so its length
-// is exactly what imagesize gives.
+// is exactly what imagesize gives. As on the 16-bit original, a buffer is at most 0xFFFF bytes:
+// rows that would lie beyond are neither written nor drawn.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "machine/graphics/canvas.h"
 #include "machine/graphics/drawing_state.h"
 #include "machine/graphics/graphics.h"
+#include "machine/graphics/pixel_rows.h"
 #include "machine/graphics/video.h"
 
 namespace bgi {
@@ -25,19 +28,13 @@ size_t rowBytes(int width, int bitsPerPixel) {
   return static_cast<size_t>((width + 7) / 8) * bitsPerPixel;
 }
 
-uint8_t pixelAt(const uint8_t* row, int x, int bitsPerPixel) {
-  if (bitsPerPixel == 8) return row[x];
-  uint8_t b = row[x >> 1];
-  return (x & 1) ? (b & 0x0F) : (b >> 4);
-}
+// Largest buffer a 16-bit size can describe; nothing is read or written beyond it.
+constexpr size_t kMaxBuffer = 0xFFFF;
 
-void setPixelAt(uint8_t* row, int x, int bitsPerPixel, uint8_t v) {
-  if (bitsPerPixel == 8) {
-    row[x] = v;
-    return;
-  }
-  uint8_t& b = row[x >> 1];
-  b = (x & 1) ? static_cast<uint8_t>((b & 0xF0) | (v & 0x0F)) : static_cast<uint8_t>((b & 0x0F) | (v << 4));
+// Rows of the image that lie within kMaxBuffer bytes.
+int rowsWithinLimit(size_t stride, int height) {
+  if (stride == 0) return height;
+  return static_cast<int>(std::min<size_t>(height, (kMaxBuffer - kHeader - 2) / stride));
 }
 
 }  // namespace
@@ -70,18 +67,19 @@ void getimage(int left, int top, int right, int bottom, void* bitmap) {
   out[3] = uint8_t((height - 1) >> 8);
   uint8_t* pixels = out + kHeader;
   // Whatever lies outside the clip rectangle reads as 0.
-  std::memset(pixels, 0, stride * height + 2);
+  int rows = rowsWithinLimit(stride, height);
+  std::memset(pixels, 0, stride * rows + 2);
   int px0 = l + c.originX(), py0 = t + c.originY();
   int x0 = std::max(px0, c.left()), x1 = std::min(px0 + width - 1, c.right());
-  int y0 = std::max(py0, c.top()), y1 = std::min(py0 + height - 1, c.bottom());
+  int y0 = std::max(py0, c.top()), y1 = std::min(py0 + rows - 1, c.bottom());
+  if (x0 > x1) return;
   for (int y = y0; y <= y1; ++y) {
-    const uint8_t* src = c.row(y);
+    const uint8_t* src = c.row(y) + x0;
     uint8_t* dst = pixels + static_cast<size_t>(y - py0) * stride;
-    if (bpp == 8) {
-      if (x0 <= x1) std::memcpy(dst + (x0 - px0), src + x0, static_cast<size_t>(x1 - x0 + 1));
-    } else {
-      for (int x = x0; x <= x1; ++x) setPixelAt(dst, x - px0, 4, src[x]);
-    }
+    if (bpp == 8)
+      std::memcpy(dst + (x0 - px0), src, static_cast<size_t>(x1 - x0 + 1));
+    else
+      detail::packRow(src, x0 - px0, x1 - x0 + 1, dst);
   }
 }
 
@@ -96,54 +94,18 @@ void putimage(int left, int top, const void* bitmap, int op) {
   uint8_t mask = c.mask();
   int px0 = coord(left) + c.originX(), py0 = coord(top) + c.originY();
   int x0 = std::max(px0, c.left()), x1 = std::min(px0 + width - 1, c.right());
-  int y0 = std::max(py0, c.top()), y1 = std::min(py0 + height - 1, c.bottom());
+  int y0 = std::max(py0, c.top()), y1 = std::min(py0 + rowsWithinLimit(stride, height) - 1, c.bottom());
   if (x0 > x1) return;
+  static std::vector<uint8_t> unpacked;
+  if (bpp != 8) unpacked.resize(static_cast<size_t>(x1 - x0 + 1));
   for (int y = y0; y <= y1; ++y) {
-    uint8_t* dst = c.row(y);
     const uint8_t* src = pixels + static_cast<size_t>(y - py0) * stride;
+    int n = x1 - x0 + 1;
     if (bpp == 8) {
-      const uint8_t* s = src + (x0 - px0);
-      uint8_t* d = dst + x0;
-      int n = x1 - x0 + 1;
-      switch (op) {
-        case XOR_PUT:
-          for (int i = 0; i < n; ++i) d[i] ^= s[i];
-          break;
-        case OR_PUT:
-          for (int i = 0; i < n; ++i) d[i] |= s[i];
-          break;
-        case AND_PUT:
-          for (int i = 0; i < n; ++i) d[i] &= s[i];
-          break;
-        case NOT_PUT:
-          for (int i = 0; i < n; ++i) d[i] = static_cast<uint8_t>(~s[i]);
-          break;
-        default:
-          std::memcpy(d, s, static_cast<size_t>(n));
-          break;
-      }
-      continue;
-    }
-    for (int x = x0; x <= x1; ++x) {
-      uint8_t v = pixelAt(src, x - px0, 4);
-      uint8_t& d = dst[x];
-      switch (op) {
-        case XOR_PUT:
-          d ^= v;
-          break;
-        case OR_PUT:
-          d |= v;
-          break;
-        case AND_PUT:
-          d &= v;
-          break;
-        case NOT_PUT:
-          d = static_cast<uint8_t>(~v & mask);
-          break;
-        default:
-          d = v;
-          break;
-      }
+      detail::combineRow(c.row(y) + x0, src + (x0 - px0), n, op, mask);
+    } else {
+      detail::unpackRow(src, x0 - px0, n, unpacked.data());
+      detail::combineRow(c.row(y) + x0, unpacked.data(), n, op, mask);
     }
   }
 }

@@ -36,11 +36,11 @@ TEST_P(ImagesTest, SizeFollowsTheFormula) {
     unsigned size16, size256;
   };
   const Case cases[] = {
-      {0, 0, 31, 31, 518, 1030},          // icons
-      {0, 0, 19, 19, 246, 486},           // button pictures
-      {0, 0, 31, 23, 390, 774},           //
-      {0, 0, 23, 15, 198, 390},           //
-      {0, 0, 0, 0, 10, 14},               // one pixel: a whole byte group
+      {0, 0, 31, 31, 518, 1030},         // icons
+      {0, 0, 19, 19, 246, 486},          // button pictures
+      {0, 0, 31, 23, 390, 774},          //
+      {0, 0, 23, 15, 198, 390},          //
+      {0, 0, 0, 0, 10, 14},              // one pixel: a whole byte group
       {10, 10, 525, 135, 32766, 65526},  // the widest cut the paint program accepts
       {10, 10, 525, 136, 33026, 0xFFFF},
       {0, 0, 639, 479, 0xFFFF, 0xFFFF},  // a whole page
@@ -178,6 +178,22 @@ TEST_P(ImagesTest, PutimageClipsToThePageAndTheViewport) {
   EXPECT_EQ(changedOutside(std::vector<uint8_t>(snapshot().size(), 0), 60, 60, 79, 79), 0);
   EXPECT_EQ(at(60, 60), 6);
   EXPECT_EQ(at(79, 79), 6);
+}
+
+TEST_P(ImagesTest, AWholePageFitsOnlyInTheSmallMode) {
+  // imagesize gives 0xFFFF for a whole 640x480 page; getimage and putimage keep within that many
+  // bytes and drop the rows beyond. The 320x200 page fits whole.
+  scribble();
+  std::vector<uint8_t> before = snapshot();
+  std::vector<uint8_t> buffer = grab(0, 0, getmaxx(), getmaxy());
+  EXPECT_EQ(buffer.size(), GetParam() ? 64006u : 0xFFFFu);
+  cleardevice();
+  putimage(0, 0, buffer.data(), COPY_PUT);
+  EXPECT_EQ(at(7, 0), before[7]);
+  if (GetParam())
+    EXPECT_EQ(snapshot(), before);
+  else
+    EXPECT_EQ(rows(0, getmaxy(), 7, getmaxy()), (graphics_test::Rows{"........"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Depths, ImagesTest, ::testing::Bool(),
