@@ -12,20 +12,11 @@ namespace bgi {
 
 using detail::coord;
 
-namespace {
-
-void fillRect(const detail::Canvas& c, int left, int top, int right, int bottom) {
-  if (top > bottom) std::swap(top, bottom);
-  for (int y = std::max(top, c.top()); y <= std::min(bottom, c.bottom()); ++y) c.fillSpan(y, left, right);
-}
-
-}  // namespace
-
 void bar(int left, int top, int right, int bottom) {
   detail::Canvas c;
   if (!c.ok()) return;
   int ox = c.originX(), oy = c.originY();
-  fillRect(c, coord(left) + ox, coord(top) + oy, coord(right) + ox, coord(bottom) + oy);
+  c.fillRect(coord(left) + ox, coord(top) + oy, coord(right) + ox, coord(bottom) + oy);
 }
 
 void bar3d(int left, int top, int right, int bottom, int depth, int topflag) {
@@ -36,7 +27,7 @@ void bar3d(int left, int top, int right, int bottom, int depth, int topflag) {
   if (l > r) std::swap(l, r);
   if (t > b) std::swap(t, b);
   int d = coord(depth);
-  fillRect(c, l, t, r, b);
+  c.fillRect(l, t, r, b);
   detail::Pen pen = detail::currentPen(c, false);
   detail::drawRectangle(c, pen, l, t, r, b);
   if (d == 0) return;

@@ -50,7 +50,40 @@ void Canvas::fillSpan(int y, int x0, int x1) const {
   x0 = std::max(x0, x0_);
   x1 = std::min(x1, x1_);
   if (x0 > x1) return;
-  std::memcpy(row(y) + x0, fillRow(y) + x0, static_cast<size_t>(x1 - x0 + 1));
+  FillRow fill = fillRow(y);
+  if (fill.uniform >= 0)
+    std::memset(row(y) + x0, fill.uniform, static_cast<size_t>(x1 - x0 + 1));
+  else
+    std::memcpy(row(y) + x0, fill.pixels + x0, static_cast<size_t>(x1 - x0 + 1));
+}
+
+void Canvas::fillRect(int x0, int y0, int x1, int y1) const {
+  if (x0 > x1) std::swap(x0, x1);
+  if (y0 > y1) std::swap(y0, y1);
+  x0 = std::max(x0, x0_);
+  x1 = std::min(x1, x1_);
+  y0 = std::max(y0, y0_);
+  y1 = std::min(y1, y1_);
+  if (x0 > x1 || y0 > y1) return;
+  FillRow rows[8];
+  bool sameColour = true;
+  for (int r = 0; r < 8; ++r) {
+    rows[r] = fillRow(r);
+    sameColour = sameColour && rows[r].uniform >= 0 && rows[r].uniform == rows[0].uniform;
+  }
+  size_t n = static_cast<size_t>(x1 - x0 + 1);
+  // Whole rows of one colour are one block of the page.
+  if (sameColour && n == static_cast<size_t>(width_)) {
+    std::memset(row(y0), rows[0].uniform, n * (y1 - y0 + 1));
+    return;
+  }
+  for (int y = y0; y <= y1; ++y) {
+    const FillRow& fill = rows[y & 7];
+    if (fill.uniform >= 0)
+      std::memset(row(y) + x0, fill.uniform, n);
+    else
+      std::memcpy(row(y) + x0, fill.pixels + x0, n);
+  }
 }
 
 }  // namespace bgi::detail

@@ -39,6 +39,8 @@ class Canvas {
   void span(int y, int x0, int x1, uint8_t colour) const;
   // A run painted in the current fill style, anchored to page coordinates, clipped.
   void fillSpan(int y, int x0, int x1) const;
+  // A rectangle in the current fill style, corners in either order, clipped.
+  void fillRect(int x0, int y0, int x1, int y1) const;
 
  private:
   uint8_t* pixels_ = nullptr;

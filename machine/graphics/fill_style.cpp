@@ -28,6 +28,7 @@ struct RowCache {
   int width = -1;
   uint8_t colour = 0;
   std::vector<uint8_t> rows;  // 8 rows of `width` bytes
+  int uniform[8] = {};
 };
 
 RowCache cache;
@@ -38,7 +39,7 @@ const uint8_t* fillPatternOf(int style) {
   return style >= 0 && style < 12 ? kPatterns[style] : kPatterns[SOLID_FILL];
 }
 
-const uint8_t* fillRow(int y) {
+FillRow fillRow(int y) {
   VideoMemory& vm = videoMemory();
   uint8_t colour = static_cast<uint8_t>(state.fillColor) & vm.colourMask();
   if (cache.version != state.fillVersion || cache.width != vm.width || cache.colour != colour) {
@@ -48,12 +49,13 @@ const uint8_t* fillRow(int y) {
     for (int r = 0; r < 8; ++r) {
       uint8_t* out = cache.rows.data() + static_cast<size_t>(r) * vm.width;
       for (int x = 0; x < vm.width; ++x) out[x] = (pattern[r] >> (7 - (x & 7))) & 1 ? colour : 0;
+      cache.uniform[r] = pattern[r] == 0xFF ? colour : pattern[r] == 0 ? 0 : -1;
     }
     cache.version = state.fillVersion;
     cache.width = vm.width;
     cache.colour = colour;
   }
-  return cache.rows.data() + static_cast<size_t>(y & 7) * vm.width;
+  return {cache.rows.data() + static_cast<size_t>(y & 7) * vm.width, cache.uniform[y & 7]};
 }
 
 }  // namespace bgi::detail
