@@ -220,6 +220,14 @@ TEST_F(MouseDriverTest, NoCursorInTextMode) {
   machine::host::Frame f = host().frame();
   EXPECT_EQ(f.width, 0);
   EXPECT_FALSE(f.cursor.visible);
+  // A mode whose pages are not there (yet) gives no picture rather than one read from nowhere.
+  bgi::VideoMemory& video = bgi::videoMemory();
+  video.width = 640;
+  video.height = 480;
+  f = host().frame();
+  EXPECT_EQ(f.width, 0);
+  EXPECT_EQ(f.pixels, nullptr);
+  EXPECT_FALSE(f.cursor.visible);
 }
 
 }  // namespace
