@@ -123,7 +123,10 @@ machine::host::Frame Pc::frame() {
   machine::host::Frame f;
   f.palette = video.palette;
   f.colourMask = video.colourMask();
-  if (video.graphicsMode() && video.pages[video.visualPage].size() >= size_t(video.width) * video.height) {
+  // Only a page that is really there is shown: never read memory the graphics library did not fill.
+  bool pageThere = video.visualPage >= 0 && video.visualPage < bgi::VideoMemory::kPages &&
+                   video.pages[video.visualPage].size() >= size_t(video.width) * size_t(video.height);
+  if (video.graphicsMode() && pageThere) {
     f.width = video.width;
     f.height = video.height;
     f.pixels = video.visible();
