@@ -31,7 +31,11 @@ struct RowCache {
   int uniform[8] = {};
 };
 
-RowCache cache;
+// Made on first use and never destroyed, so fills work from static constructors and destructors.
+RowCache& rowCache() {
+  static RowCache& cache = *new RowCache();
+  return cache;
+}
 
 }  // namespace
 
@@ -40,6 +44,7 @@ const uint8_t* fillPatternOf(int style) {
 }
 
 FillRow fillRow(int y) {
+  RowCache& cache = rowCache();
   VideoMemory& vm = videoMemory();
   uint8_t colour = static_cast<uint8_t>(state.fillColor) & vm.colourMask();
   if (cache.version != state.fillVersion || cache.width != vm.width || cache.colour != colour) {

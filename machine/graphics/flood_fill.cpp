@@ -96,8 +96,9 @@ class FloodFill {
 void floodfill(int x, int y, int border) {
   detail::Canvas c;
   if (!c.ok()) return;
-  static std::vector<std::vector<Run>> filled;
-  static std::vector<Pending> pending;
+  // Never destroyed, so a fill from a static destructor still works.
+  static auto& filled = *new std::vector<std::vector<Run>>();
+  static auto& pending = *new std::vector<Pending>();
   FloodFill(c, static_cast<uint8_t>(border & c.mask()), filled, pending)
       .run(detail::coord(x) + c.originX(), detail::coord(y) + c.originY());
 }

@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <vector>
 
 #include "machine/graphics/canvas.h"
 #include "machine/graphics/drawing_state.h"
@@ -96,16 +95,24 @@ void putimage(int left, int top, const void* bitmap, int op) {
   int x0 = std::max(px0, c.left()), x1 = std::min(px0 + width - 1, c.right());
   int y0 = std::max(py0, c.top()), y1 = std::min(py0 + rowsWithinLimit(stride, height) - 1, c.bottom());
   if (x0 > x1) return;
-  static std::vector<uint8_t> unpacked;
-  if (bpp != 8) unpacked.resize(static_cast<size_t>(x1 - x0 + 1));
+  const int n = x1 - x0 + 1;
   for (int y = y0; y <= y1; ++y) {
     const uint8_t* src = pixels + static_cast<size_t>(y - py0) * stride;
-    int n = x1 - x0 + 1;
+    uint8_t* dst = c.row(y) + x0;
     if (bpp == 8) {
-      detail::combineRow(c.row(y) + x0, src + (x0 - px0), n, op, mask);
-    } else {
-      detail::unpackRow(src, x0 - px0, n, unpacked.data());
-      detail::combineRow(c.row(y) + x0, unpacked.data(), n, op, mask);
+      detail::combineRow(dst, src + (x0 - px0), n, op, mask);
+      continue;
+    }
+    if (op != XOR_PUT && op != OR_PUT && op != AND_PUT && op != NOT_PUT) {
+      detail::unpackRow(src, x0 - px0, n, dst);
+      continue;
+    }
+    // Sixteen-colour rows are unpacked a piece at a time, then drawn like 256-colour ones.
+    uint8_t piece[512];
+    for (int done = 0; done < n; done += int(sizeof piece)) {
+      int k = std::min(n - done, int(sizeof piece));
+      detail::unpackRow(src, x0 - px0 + done, k, piece);
+      detail::combineRow(dst + done, piece, k, op, mask);
     }
   }
 }
