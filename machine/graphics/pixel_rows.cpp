@@ -122,6 +122,7 @@ void combineWith(uint8_t* d, const uint8_t* s, int n, Op op) {
 }  // namespace
 
 void combineRow(uint8_t* screen, const uint8_t* image, int n, int op, uint8_t mask) {
+  if (n <= 0) return;
   switch (op) {
     case XOR_PUT:
       combineWith(screen, image, n, Xor());
