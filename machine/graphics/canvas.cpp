@@ -9,7 +9,7 @@
 
 namespace bgi::detail {
 
-Canvas::Canvas() {
+Canvas::Canvas(bool reading) {
   VideoMemory& vm = videoMemory();
   if (!state.graphicsOn || !vm.graphicsMode()) {
     state.error = grNoInitGraph;
@@ -32,7 +32,7 @@ Canvas::Canvas() {
     x1_ = vm.width - 1;
     y1_ = vm.height - 1;
   }
-  ++vm.generation;
+  if (!reading) ++vm.generation;
 }
 
 void Canvas::span(int y, int x0, int x1, uint8_t colour) const {

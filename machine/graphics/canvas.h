@@ -9,8 +9,9 @@ namespace bgi::detail {
 
 class Canvas {
  public:
-  // Marks the video memory as changed unless no graphics mode is set (then ok() is false).
-  Canvas();
+  // Marks the video memory as changed, unless only reading it, when a graphics mode is set;
+  // otherwise ok() is false.
+  explicit Canvas(bool reading = false);
 
   bool ok() const { return pixels_ != nullptr; }
 

@@ -51,7 +51,7 @@ unsigned imagesize(int left, int top, int right, int bottom) {
 }
 
 void getimage(int left, int top, int right, int bottom, void* bitmap) {
-  detail::Canvas c;
+  detail::Canvas c(true);
   if (!c.ok() || bitmap == nullptr) return;
   int l = coord(left), t = coord(top), r = coord(right), b = coord(bottom);
   if (l > r) std::swap(l, r);

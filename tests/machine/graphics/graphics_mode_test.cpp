@@ -258,6 +258,10 @@ TEST_F(ModeTest, DrawingCallsBumpTheGenerationOnce) {
   EXPECT_EQ(vm.generation, g + 3);
   EXPECT_EQ(vm.palette[0].b, 0xAA) << "the background colour is palette entry 0";
   EXPECT_EQ(getbkcolor(), BLUE);
+  unsigned char buffer[64];
+  getimage(0, 0, 3, 3, buffer);
+  getpixel(0, 0);
+  EXPECT_EQ(vm.generation, g + 3) << "reading changes nothing";
 }
 
 }  // namespace
