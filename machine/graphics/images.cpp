@@ -65,12 +65,21 @@ void getimage(int left, int top, int right, int bottom, void* bitmap) {
   out[2] = uint8_t(height - 1);
   out[3] = uint8_t((height - 1) >> 8);
   uint8_t* pixels = out + kHeader;
-  // Whatever lies outside the clip rectangle reads as 0.
   int rows = rowsWithinLimit(stride, height);
-  std::memset(pixels, 0, stride * rows + 2);
   int px0 = l + c.originX(), py0 = t + c.originY();
   int x0 = std::max(px0, c.left()), x1 = std::min(px0 + width - 1, c.right());
   int y0 = std::max(py0, c.top()), y1 = std::min(py0 + rows - 1, c.bottom());
+  bool whole = x0 == px0 && x1 == px0 + width - 1 && y0 == py0 && y1 == py0 + rows - 1;
+  // Whatever lies outside the clip rectangle reads as 0, and so do the padding bytes. A rectangle
+  // wholly inside only needs the ends of its rows cleared.
+  // (The half-filled last byte of an odd 16-colour row counts as padding: its low nibble stays 0.)
+  size_t used = bpp == 8 ? size_t(width) : size_t(width) / 2;
+  if (whole) {
+    for (int y = 0; y < rows; ++y) std::memset(pixels + y * stride + used, 0, stride - used);
+    std::memset(pixels + stride * rows, 0, 2);
+  } else {
+    std::memset(pixels, 0, stride * rows + 2);
+  }
   if (x0 > x1) return;
   for (int y = y0; y <= y1; ++y) {
     const uint8_t* src = c.row(y) + x0;
