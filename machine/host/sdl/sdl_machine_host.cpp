@@ -167,7 +167,7 @@ void SdlHost::sleepUntil(int64_t time) {
 }
 
 bool SdlHost::waitForInput(int64_t t, int64_t limit) {
-  int64_t until = t + limit;
+  int64_t until = mustPresent_ ? t : t + limit;
   if (presentPending_) until = std::min(until, lastPresent_ + window_.refreshPeriod());
   const bool holding = holdEventsUntil_ > t;
   if (holding) until = std::min(until, holdEventsUntil_);
@@ -206,6 +206,10 @@ void SdlHost::handleEvent(const SDL_Event& event, int64_t t) {
       switch (event.window.event) {
         case SDL_WINDOWEVENT_CLOSE:
           quitRequested_ = true;
+          break;
+        case SDL_WINDOWEVENT_MOVED:
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+          window_.displayChanged();
           break;
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SIZE_CHANGED:

@@ -46,6 +46,7 @@ bool SdlWindow::open(const char* title, int modeWidth, int modeHeight, std::stri
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
   SDL_RenderPresent(renderer_);
+  displayChanged();
   return true;
 }
 
@@ -120,14 +121,14 @@ Point SdlWindow::toScreen(int windowX, int windowY) const {
   return areaToScreen(pictureRect(), modeWidth_, modeHeight_, x, y);
 }
 
-int64_t SdlWindow::refreshPeriod() const {
+void SdlWindow::displayChanged() {
   SDL_DisplayMode mode{};
   int rate = 60;
   const int display = window_ != nullptr ? SDL_GetWindowDisplayIndex(window_) : -1;
   if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0) {
     rate = mode.refresh_rate;
   }
-  return 1000000 / rate;
+  refreshPeriod_ = 1000000 / rate;
 }
 
 }  // namespace machine::host

@@ -33,7 +33,9 @@ class SdlWindow {
   // The screen pixel under a window position.
   Point toScreen(int windowX, int windowY) const;
   // Microseconds between two refreshes of the display the window is on.
-  int64_t refreshPeriod() const;
+  int64_t refreshPeriod() const { return refreshPeriod_; }
+  // The window may be on another display now: looks its refresh rate up again.
+  void displayChanged();
 
  private:
   Rect pictureRect() const;  // in renderer output pixels
@@ -43,6 +45,7 @@ class SdlWindow {
   SDL_Texture* texture_ = nullptr;
   int modeWidth_ = 0, modeHeight_ = 0;
   int textureWidth_ = 0, textureHeight_ = 0;
+  int64_t refreshPeriod_ = 1000000 / 60;
   std::vector<uint32_t> pixels_;
 };
 
