@@ -1,0 +1,42 @@
+#include "cutedit/rubber_band.h"
+
+#include "cutedit/drawing_area.h"
+#include "machine/graphics/graphics.h"
+#include "uikit/platform/mouse.h"
+
+namespace cutedit {
+
+using uikit::mouse;
+
+Point pointerInArea() {
+  int16_t x = pointerAreaX();
+  int16_t y = pointerAreaY();
+  return {x, y};
+}
+
+void drawBox(Point a, Point b) {
+  mouse.hide();
+  bgi::rectangle(a.x, a.y, b.x, b.y);
+  mouse.show();
+}
+
+// Only a band that was drawn is taken off again, so a release without movement changes no pixel.
+Point dragBox(Point start) {
+  Point corner = start;
+  bool shown = false;
+  useRubberBandStyle();
+  while (mouse.leftPressed()) {
+    Point now = pointerInArea();
+    if (now == corner) continue;
+    mouse.hide();
+    if (shown) bgi::rectangle(start.x, start.y, corner.x, corner.y);
+    bgi::rectangle(start.x, start.y, now.x, now.y);
+    mouse.show();
+    shown = true;
+    corner = now;
+  }
+  if (shown) drawBox(start, corner);
+  return corner;
+}
+
+}  // namespace cutedit
