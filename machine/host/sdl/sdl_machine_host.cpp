@@ -23,6 +23,7 @@ constexpr int kIdleCallsBeforeWaiting = 100;
 constexpr int64_t kIdleBeforeWaiting = 2000;  // µs
 constexpr int64_t kLongestWait = 10000;       // µs one idle block may last
 constexpr int64_t kButtonHold = 10000;        // µs each button state stays before the next change
+constexpr int64_t kLongestSleep = 4000;       // µs of a sleep between looks at the events
 constexpr int64_t kSpinBelow = 150;           // µs of a sleep left to yielding instead of sleeping
 
 int64_t steadyMicros() {
@@ -154,12 +155,18 @@ void SdlHost::sleepUntil(int64_t time) {
       presentIfDue(t);
       checkQuit();
       t = elapsed();
+    } else if (presentPending_) {
+      presentIfDue(t);
+      t = elapsed();
     }
     const int64_t left = target - t;
     if (left <= 0) return;
     if (left > kSpinBelow) {
-      // Wake at least once a millisecond to keep the window alive and take input.
-      std::this_thread::sleep_for(std::chrono::microseconds(std::min(left - kSpinBelow, kPumpInterval)));
+      // Wake now and then to take input and a quit request, and in time for a pending present.
+      int64_t nap = std::min(left - kSpinBelow, kLongestSleep);
+      if (presentPending_)
+        nap = std::min(nap, std::max<int64_t>(0, lastPresent_ + window_.refreshPeriod() - t));
+      std::this_thread::sleep_for(std::chrono::microseconds(nap));
     } else {
       sched_yield();
     }
