@@ -31,9 +31,9 @@ constexpr ToolButtonEntry kPressOrder[] = {
 constexpr ToolButtonSlot kReleaseOrder[] = {kFreehandButton, kPaintButton,  kLineButton,
                                             kCircleButton,   kSquareButton, kCaptureButton};
 
-int16_t colourUnderPointer() {
+int16_t colourAt(int16_t px, int16_t py) {
   mouse.hide();
-  int16_t c = int16_t(bgi::getpixel(mouse.getX(), mouse.getY()));
+  int16_t c = int16_t(bgi::getpixel(px, py));
   mouse.show();
   return c;
 }
@@ -44,11 +44,14 @@ void showHover(int16_t c) {
 }
 
 // While the pointer is over the band the hover read-outs follow the colour under it; the left
-// button takes it as the draw colour, the right button as the fill colour.
+// button takes it as the draw colour, the right button as the fill colour. The colour is read at
+// the position just noted, and only while that lies in the band, so a pointer leaving between two
+// polls never shows a colour from below the band.
 void pickColours() {
   int16_t px = mouse.getX();
   int16_t py = mouse.getY();
-  int16_t hoverColor = colourUnderPointer();
+  if (py > kBandBottom) return;
+  int16_t hoverColor = colourAt(px, py);
   showHover(hoverColor);
   if (mouse.leftPressed()) {
     drawColor = hoverColor;
@@ -68,10 +71,13 @@ void pickColours() {
       while (mouse.rightPressed()) {
       }
     }
-    if (mouse.getX() == px && mouse.getY() == py) continue;
-    hoverColor = colourUnderPointer();
-    px = mouse.getX();
-    py = mouse.getY();
+    int16_t nx = mouse.getX();
+    int16_t ny = mouse.getY();
+    if (nx == px && ny == py) continue;
+    if (ny > kBandBottom) break;
+    hoverColor = colourAt(nx, ny);
+    px = nx;
+    py = ny;
     showHover(hoverColor);
   }
   showHoverColor(0);
