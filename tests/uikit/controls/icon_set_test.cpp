@@ -119,12 +119,15 @@ TEST_F(IconSetTest, UnusableFilesLeaveNoFramesAndDrawNothing) {
   const Bytes wrongSize = join(word(0), testPicture(20, 16));
   Bytes badHeader = setFile(1, 2);
   badHeader[2 + 518] = 40;  // the second frame claims 41 columns
+  Bytes tallHeader = setFile(0, 1);
+  tallHeader[2 + 2] = 40;  // the only frame claims 41 rows
   const Case cases[] = {
       {"missing", {}, "\a"},
       {"no word", {0x01}, ""},
       {"short of frames", twoFrames, ""},
       {"frame of another size", wrongSize, ""},
       {"frame header too wide", badHeader, ""},
+      {"frame header too high", tallHeader, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
