@@ -1,6 +1,7 @@
 // The rectangle outline and the filled rectangle, dragged out from a corner as an XOR outline.
 #include "machine/graphics/graphics.h"
 #include "paintbox/drawing_area.h"
+#include "paintbox/rubber_band.h"
 #include "paintbox/tools.h"
 #include "uikit/platform/mouse.h"
 
@@ -10,50 +11,32 @@ using uikit::mouse;
 
 namespace {
 
-struct BoxDrag {
-  int16_t sx, sy;  // the press point, screen coordinates
-  int16_t lx, ly;  // the corner of the last outline
-  bool shown;      // an outline is on screen
-};
-
-void drawOutline(const BoxDrag& b, int16_t cornerX, int16_t cornerY) {
+void drawOutline(const RubberBand& b, int16_t cornerX, int16_t cornerY) {
   bgi::rectangle(b.sx - kAreaLeft, b.sy - kAreaTop, cornerX - kAreaLeft, cornerY - kAreaTop);
 }
 
-// Follows the pointer until the release and takes the last outline off again; the drawing-area
-// viewport stays set. Only an outline that was drawn is taken off: an XOR of one never drawn would
-// leave a stray pixel at the press point.
-BoxDrag dragBox() {
-  BoxDrag b{mouse.x(), mouse.y(), 0, 0, false};
-  b.lx = b.sx;
-  b.ly = b.sy;
-  confinePointer();
-  setDrawingAreaViewport();
-  useRubberBandStyle();
-  while (mouse.leftPressed()) {
-    int16_t px = mouse.x();
-    int16_t py = mouse.y();
-    if (px == b.lx && py == b.ly) continue;
+// Takes the last outline off again after the release; the drawing-area viewport stays set. Only an
+// outline that was drawn is taken off: an XOR of one never drawn would leave a stray pixel at the
+// press point.
+RubberBand dragBox() {
+  RubberBand band = dragRubberBand([](const RubberBand& b, int16_t px, int16_t py) {
     mouse.hide();
     if (b.shown) drawOutline(b, b.lx, b.ly);
     drawOutline(b, px, py);
     mouse.show();
-    b.shown = true;
-    b.lx = px;
-    b.ly = py;
-  }
-  if (b.shown) {
+  });
+  if (band.shown) {
     mouse.hide();
-    drawOutline(b, b.lx, b.ly);
+    drawOutline(band, band.lx, band.ly);
     mouse.show();
   }
-  return b;
+  return band;
 }
 
 }  // namespace
 
 void boxTool(int16_t foreground) {
-  BoxDrag b = dragBox();
+  RubberBand b = dragBox();
   useFinalStyle(foreground);
   mouse.hide();
   drawOutline(b, b.lx, b.ly);
@@ -65,7 +48,7 @@ void boxTool(int16_t foreground) {
 // Drawn in screen coordinates once the whole-screen viewport is back; a box of zero width or height
 // draws nothing.
 void fboxTool(int16_t foreground, int16_t background, int16_t pattern) {
-  BoxDrag b = dragBox();
+  RubberBand b = dragBox();
   useFinalStyle(foreground);
   bgi::setfillstyle(pattern, background);
   setScreenViewport();

@@ -3,6 +3,7 @@
 
 #include "machine/graphics/graphics.h"
 #include "paintbox/drawing_area.h"
+#include "paintbox/rubber_band.h"
 #include "paintbox/tools.h"
 #include "uikit/platform/mouse.h"
 
@@ -15,7 +16,6 @@ namespace {
 struct EllipseDrag {
   int16_t cx, cy;  // the centre, in screen coordinates
   int16_t rx, ry;
-  bool shown;  // a bounding box is on screen
 };
 
 void drawBoundingBox(const EllipseDrag& e) {
@@ -25,29 +25,20 @@ void drawBoundingBox(const EllipseDrag& e) {
   mouse.show();
 }
 
-// Follows the pointer until the release and takes the last box off again; the drawing-area viewport
-// stays set for the final shape. Only a box that was drawn is taken off: an XOR of one never drawn
-// would leave a stray pixel at the centre.
+// The band is the bounding box around the press point; the last one is taken off again after the
+// release and the drawing-area viewport stays set for the final shape. Only a box that was drawn is
+// taken off: an XOR of one never drawn would leave a stray pixel at the centre.
 EllipseDrag dragEllipse() {
-  EllipseDrag e{mouse.x(), mouse.y(), 0, 0, false};
-  int16_t lx = e.cx;
-  int16_t ly = e.cy;
-  confinePointer();
-  setDrawingAreaViewport();
-  useRubberBandStyle();
-  while (mouse.leftPressed()) {
-    int16_t px = mouse.x();
-    int16_t py = mouse.y();
-    if (px == lx && py == ly) continue;
-    if (e.shown) drawBoundingBox(e);
-    e.rx = int16_t(std::abs(px - e.cx));
-    e.ry = int16_t(std::abs(py - e.cy));
-    drawBoundingBox(e);
-    e.shown = true;
-    lx = px;
-    ly = py;
-  }
-  if (e.shown) drawBoundingBox(e);
+  int16_t rx = 0;
+  int16_t ry = 0;
+  RubberBand band = dragRubberBand([&rx, &ry](const RubberBand& b, int16_t px, int16_t py) {
+    if (b.shown) drawBoundingBox({b.sx, b.sy, rx, ry});
+    rx = int16_t(std::abs(px - b.sx));
+    ry = int16_t(std::abs(py - b.sy));
+    drawBoundingBox({b.sx, b.sy, rx, ry});
+  });
+  EllipseDrag e{band.sx, band.sy, rx, ry};
+  if (band.shown) drawBoundingBox(e);
   return e;
 }
 
