@@ -29,11 +29,11 @@ void clearPromptArea() {
   bgi::bar(500, 20, bgi::getmaxx(), 40);
 }
 
-}  // namespace
-
-int16_t savePrompt() {
+// The prompt under that label. After Enter, `use` gets the typed name with the cursor hidden, before
+// the prompt area is cleared; after Esc only the prompt area is cleared.
+int16_t prompt(const char* label, void (*use)(const char* name)) {
   uikit::TextField field;
-  askForName(field, "Save: ");
+  askForName(field, label);
   if (field.escPressed()) {
     mouse.hide();
     clearPromptArea();
@@ -41,28 +41,24 @@ int16_t savePrompt() {
     return 0;
   }
   mouse.hide();
-  clipboard.save(field.text());
+  use(field.text());
   clearPromptArea();
   mouse.show();
   return 1;
 }
 
+}  // namespace
+
+int16_t savePrompt() {
+  return prompt("Save: ", [](const char* name) { clipboard.save(name); });
+}
+
 int16_t loadPrompt() {
-  uikit::TextField field;
-  askForName(field, "Load: ");
-  if (field.escPressed()) {
-    mouse.hide();
-    clearPromptArea();
-    mouse.show();
-    return 0;
-  }
-  mouse.hide();
-  clipboard.load(field.text());
-  clipboard.locate(kLoadX, kLoadY);
-  clipboard.draw();
-  clearPromptArea();
-  mouse.show();
-  return 1;
+  return prompt("Load: ", [](const char* name) {
+    clipboard.load(name);
+    clipboard.locate(kLoadX, kLoadY);
+    clipboard.draw();
+  });
 }
 
 }  // namespace paintbox
