@@ -25,37 +25,30 @@ void useFinalStyle() {
 
 // Draws with the line style in force.
 void freehandTool() {
-  Point last = pointerInArea();
+  Point start = pointerInArea();
   mouse.hide();
-  bgi::putpixel(last.x, last.y, drawColor);
+  bgi::putpixel(start.x, start.y, drawColor);
   mouse.show();
-  while (mouse.leftPressed()) {
-    Point now = pointerInArea();
-    if (now == last) continue;
+  followPointer(start, [](Point last, Point now) {
     mouse.hide();
     bgi::setcolor(drawColor);
     bgi::line(last.x, last.y, now.x, now.y);
     mouse.show();
-    last = now;
-  }
+  });
 }
 
 // The final line covers every pixel of the last band.
 void lineTool() {
   Point start = pointerInArea();
-  Point end = start;
   bool shown = false;
-  while (mouse.leftPressed()) {
-    Point now = pointerInArea();
-    if (now == end) continue;
+  Point end = followPointer(start, [start, &shown](Point last, Point now) {
     useRubberBandStyle();
     mouse.hide();
-    if (shown) bgi::line(start.x, start.y, end.x, end.y);
+    if (shown) bgi::line(start.x, start.y, last.x, last.y);
     bgi::line(start.x, start.y, now.x, now.y);
     mouse.show();
     shown = true;
-    end = now;
-  }
+  });
   bgi::setwritemode(bgi::COPY_PUT);
   bgi::setcolor(drawColor);
   bgi::setlinestyle(bgi::SOLID_LINE, 0, bgi::NORM_WIDTH);
@@ -70,13 +63,9 @@ void circleTool() {
   Point centre = pointerInArea();
   int16_t rx = 0;
   int16_t ry = 0;
-  Point last = centre;
   bool shown = false;
   useRubberBandStyle();
-  while (mouse.leftPressed()) {
-    Point now = pointerInArea();
-    if (now == last) continue;
-    last = now;
+  followPointer(centre, [centre, &rx, &ry, &shown](Point, Point now) {
     mouse.hide();
     if (shown) bgi::rectangle(centre.x - rx, centre.y - ry, centre.x + rx, centre.y + ry);
     rx = int16_t(now.x > centre.x ? now.x - centre.x : centre.x - now.x);
@@ -84,7 +73,7 @@ void circleTool() {
     bgi::rectangle(centre.x - rx, centre.y - ry, centre.x + rx, centre.y + ry);
     mouse.show();
     shown = true;
-  }
+  });
   if (shown)
     drawBox({int16_t(centre.x - rx), int16_t(centre.y - ry)},
             {int16_t(centre.x + rx), int16_t(centre.y + ry)});
@@ -106,20 +95,17 @@ void squareTool() {
 
 // Separate dabs: a fast stroke leaves gaps between them.
 void paintTool() {
-  Point last = pointerInArea();
+  Point start = pointerInArea();
   mouse.hide();
   bgi::setcolor(drawColor);
   bgi::setfillstyle(fillPattern, drawColor);
-  bgi::fillellipse(last.x, last.y, 5, 5);
+  bgi::fillellipse(start.x, start.y, 5, 5);
   mouse.show();
-  while (mouse.leftPressed()) {
-    Point now = pointerInArea();
-    if (now == last) continue;
+  followPointer(start, [](Point, Point now) {
     mouse.hide();
     bgi::fillellipse(now.x, now.y, 5, 5);
     mouse.show();
-    last = now;
-  }
+  });
 }
 
 }  // namespace cutedit

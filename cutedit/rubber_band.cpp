@@ -22,19 +22,15 @@ void drawBox(Point a, Point b) {
 
 // Only a band that was drawn is taken off again, so a release without movement changes no pixel.
 Point dragBox(Point start) {
-  Point corner = start;
   bool shown = false;
   useRubberBandStyle();
-  while (mouse.leftPressed()) {
-    Point now = pointerInArea();
-    if (now == corner) continue;
+  Point corner = followPointer(start, [start, &shown](Point last, Point now) {
     mouse.hide();
-    if (shown) bgi::rectangle(start.x, start.y, corner.x, corner.y);
+    if (shown) bgi::rectangle(start.x, start.y, last.x, last.y);
     bgi::rectangle(start.x, start.y, now.x, now.y);
     mouse.show();
     shown = true;
-    corner = now;
-  }
+  });
   if (shown) drawBox(start, corner);
   return corner;
 }

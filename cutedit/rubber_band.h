@@ -1,8 +1,10 @@
-// Points in drawing-area coordinates and the rectangular XOR band the square and capture tools drag
-// out from the press point.
+// Points in drawing-area coordinates, the pointer followed while the left button is down, and the
+// rectangular XOR band the square and capture tools drag out from the press point.
 #pragma once
 
 #include <cstdint>
+
+#include "uikit/platform/mouse.h"
 
 namespace cutedit {
 
@@ -17,6 +19,21 @@ inline bool operator==(Point a, Point b) {
 
 // The pointer in area coordinates, x and y each polled afresh.
 Point pointerInArea();
+
+// Polls while the left button is down and calls onMove(last, now) each time the pointer has moved
+// from the last position recorded, which then becomes `now`. Returns the last position recorded
+// (`start` when the pointer never moved).
+template <typename OnMove>
+Point followPointer(Point start, OnMove onMove) {
+  Point last = start;
+  while (uikit::mouse.leftPressed()) {
+    Point now = pointerInArea();
+    if (now == last) continue;
+    onMove(last, now);
+    last = now;
+  }
+  return last;
+}
 
 // Draws the rectangle (a)-(b) with the cursor hidden, in the style in force.
 void drawBox(Point a, Point b);
