@@ -13,7 +13,7 @@
 namespace {
 
 using namespace bgi;
-using graphics_test::GraphicsTest;
+using graphics_test::BothDepthsTest;
 
 struct Primitive {
   const char* name;
@@ -71,15 +71,8 @@ const std::vector<Primitive>& primitives() {
   return list;
 }
 
-class ClippingTest : public GraphicsTest, public ::testing::WithParamInterface<bool> {
+class ClippingTest : public BothDepthsTest {
  protected:
-  void SetUp() override {
-    GraphicsTest::SetUp();
-    if (GetParam())
-      enterVga256();
-    else
-      enterVga();
-  }
   void reset() {
     setviewport(0, 0, getmaxx(), getmaxy(), 1);
     cleardevice();
@@ -136,7 +129,6 @@ TEST_P(ClippingTest, ActivePageOneKeepsPageZero) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Depths, ClippingTest, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? "Colours256" : "Colours16"; });
+INSTANTIATE_TEST_SUITE_P(Depths, ClippingTest, ::testing::Bool(), graphics_test::depthName);
 
 }  // namespace

@@ -86,4 +86,21 @@ class GraphicsTest : public ::testing::Test {
   std::unique_ptr<machine::host::ScriptedHost> host_;
 };
 
+// A suite run in both colour depths: the parameter is true for the 256-colour driver and false for
+// VGAHI. Instantiate it with ::testing::Bool() and depthName.
+class BothDepthsTest : public GraphicsTest, public ::testing::WithParamInterface<bool> {
+ protected:
+  void SetUp() override {
+    GraphicsTest::SetUp();
+    if (GetParam())
+      enterVga256();
+    else
+      enterVga();
+  }
+};
+
+inline std::string depthName(const ::testing::TestParamInfo<bool>& info) {
+  return info.param ? "Colours256" : "Colours16";
+}
+
 }  // namespace graphics_test

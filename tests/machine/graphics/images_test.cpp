@@ -12,17 +12,10 @@
 namespace {
 
 using namespace bgi;
-using graphics_test::GraphicsTest;
+using graphics_test::BothDepthsTest;
 
-class ImagesTest : public GraphicsTest, public ::testing::WithParamInterface<bool> {
+class ImagesTest : public BothDepthsTest {
  protected:
-  void SetUp() override {
-    GraphicsTest::SetUp();
-    if (GetParam())
-      enterVga256();
-    else
-      enterVga();
-  }
   static std::vector<uint8_t> grab(int left, int top, int right, int bottom, uint8_t fill = 0xA5) {
     std::vector<uint8_t> buffer(imagesize(left, top, right, bottom), fill);
     getimage(left, top, right, bottom, buffer.data());
@@ -196,7 +189,6 @@ TEST_P(ImagesTest, AWholePageFitsOnlyInTheSmallMode) {
     EXPECT_EQ(rows(0, getmaxy(), 7, getmaxy()), (graphics_test::Rows{"........"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Depths, ImagesTest, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? "Colours256" : "Colours16"; });
+INSTANTIATE_TEST_SUITE_P(Depths, ImagesTest, ::testing::Bool(), graphics_test::depthName);
 
 }  // namespace
