@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <fstream>
 #include <functional>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include "machine/dos/program.h"
@@ -16,6 +19,17 @@
 #include "uikit/platform/screen.h"
 
 namespace uikit::testing {
+
+// A file's bytes; none for a missing file.
+inline std::vector<uint8_t> readBytes(const std::string& name) {
+  std::ifstream in(name, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+inline void writeBytes(const std::string& name, const std::vector<uint8_t>& bytes) {
+  std::ofstream out(name, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
 
 constexpr unsigned kLeft = 1;
 constexpr unsigned kRight = 2;
