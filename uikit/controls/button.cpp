@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "uikit/controls/image_word.h"
 #include "uikit/platform/mouse.h"
 
 namespace uikit {
@@ -11,10 +12,6 @@ namespace uikit {
 namespace {
 
 constexpr int kMaxPictureSide = 20;
-
-uint16_t wordAt(const uint8_t* p) {
-  return static_cast<uint16_t>(p[0] | (p[1] << 8));
-}
 
 }  // namespace
 

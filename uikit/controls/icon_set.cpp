@@ -4,6 +4,7 @@
 #include <string>
 
 #include "machine/dos/runtime.h"
+#include "uikit/controls/image_word.h"
 #include "uikit/platform/bios_utils.h"
 #include "uikit/platform/mouse.h"
 
@@ -24,10 +25,6 @@ struct Animation {
 
 Animation cycling;
 Animation bouncing;
-
-uint16_t wordAt(const uint8_t* p) {
-  return static_cast<uint16_t>(p[0] | (p[1] << 8));
-}
 
 // True once `interval` ticks have passed since the animation's last change; the first call of the
 // program only starts its clock. The difference is taken unsigned, so the count going back to 0 at

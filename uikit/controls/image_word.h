@@ -1,0 +1,13 @@
+// Reading the little-endian 16-bit words of a picture or icon file, such as the width - 1 and
+// height - 1 at the start of an image.
+#pragma once
+
+#include <cstdint>
+
+namespace uikit {
+
+inline uint16_t wordAt(const uint8_t* p) {
+  return static_cast<uint16_t>(p[0] | (p[1] << 8));
+}
+
+}  // namespace uikit
