@@ -1,5 +1,7 @@
 #include "machine/dos/bios.h"
 
+#include <array>
+
 #include "machine/dos/pc.h"
 #include "machine/graphics/video.h"
 
@@ -26,35 +28,34 @@ uint16_t readWord(Pc& machine, int offset) {
   return uint16_t(readByte(machine, offset) | (readByte(machine, offset + 1) << 8));
 }
 
-}  // namespace
+// The last value read at each offset, one table for byte reads and one for word reads.
+using LastReads = std::array<int32_t, 256>& (Pc::*)();
 
-uint8_t peekb(uint16_t segment, uint16_t offset) {
+// A read of the BIOS data area at a real-mode address; memory outside it reads as 0. Reading what was
+// read last time finds nothing new (a busy wait on the clock or a shift key).
+template <typename Value>
+Value peekArea(uint16_t segment, uint16_t offset, Value (*read)(Pc&, int), LastReads lastReads) {
   Pc& machine = pc();
   int at = areaOffset(segment, offset);
   if (at < 0) {
     machine.enter(true);
     return 0;
   }
-  // Reading what was read last time finds nothing new (a busy wait on the clock or a shift key).
-  int32_t& last = machine.lastByteRead()[at];
-  machine.enter(readByte(machine, at) == last);
-  uint8_t value = readByte(machine, at);
+  int32_t& last = (machine.*lastReads)()[at];
+  machine.enter(read(machine, at) == last);
+  Value value = read(machine, at);
   last = value;
   return value;
 }
 
+}  // namespace
+
+uint8_t peekb(uint16_t segment, uint16_t offset) {
+  return peekArea(segment, offset, readByte, &Pc::lastByteRead);
+}
+
 uint16_t peek(uint16_t segment, uint16_t offset) {
-  Pc& machine = pc();
-  int at = areaOffset(segment, offset);
-  if (at < 0) {
-    machine.enter(true);
-    return 0;
-  }
-  int32_t& last = machine.lastWordRead()[at];
-  machine.enter(readWord(machine, at) == last);
-  uint16_t value = readWord(machine, at);
-  last = value;
-  return value;
+  return peekArea(segment, offset, readWord, &Pc::lastWordRead);
 }
 
 }  // namespace dos
