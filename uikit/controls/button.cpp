@@ -5,6 +5,7 @@
 #include <string>
 
 #include "uikit/controls/image_word.h"
+#include "uikit/controls/press_test.h"
 #include "uikit/platform/mouse.h"
 
 namespace uikit {
@@ -131,11 +132,7 @@ int16_t Button::isPointerOver() {
 }
 
 int16_t Button::isClicked() {
-  if (!mouse.leftPressed()) return 0;
-  const int16_t over = isPointerOver();
-  while (mouse.leftPressed()) {
-  }
-  return over;
+  return pressTest(*this);
 }
 
 }  // namespace uikit

@@ -1,5 +1,6 @@
 #include "uikit/controls/color_cell.h"
 
+#include "uikit/controls/press_test.h"
 #include "uikit/platform/mouse.h"
 
 namespace uikit {
@@ -40,11 +41,7 @@ int16_t ColorCell::isPointerOver() {
 }
 
 int16_t ColorCell::isClicked() {
-  if (!mouse.leftPressed()) return 0;
-  const int16_t over = isPointerOver();
-  while (mouse.leftPressed()) {
-  }
-  return over;
+  return pressTest(*this);
 }
 
 }  // namespace uikit

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "uikit/controls/image_word.h"
+#include "uikit/controls/press_test.h"
 #include "uikit/platform/mouse.h"
 
 namespace uikit {
@@ -78,11 +79,7 @@ int16_t IconButton::isPointerOver() {
 }
 
 int16_t IconButton::isClicked() {
-  if (!mouse.leftPressed()) return 0;
-  const int16_t over = isPointerOver();
-  while (mouse.leftPressed()) {
-  }
-  return over;
+  return pressTest(*this);
 }
 
 int16_t IconButton::isSelected() {
