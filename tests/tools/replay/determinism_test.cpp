@@ -1,19 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 
+#include "tests/tools/replay/file_contents.h"
 #include "tools/replay/demo_program.h"
 #include "tools/replay/runner.h"
 
 namespace replay {
 namespace {
 
-std::string contents(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+using replay::testing::contents;
 
 struct Outcome {
   std::string middle, end, output;

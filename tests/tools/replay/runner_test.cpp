@@ -4,9 +4,9 @@
 
 #include <cstdio>
 #include <fstream>
-#include <iterator>
 
 #include "tests/machine/host/fake_machine.h"
+#include "tests/tools/replay/file_contents.h"
 
 namespace replay {
 namespace {
@@ -14,6 +14,7 @@ namespace {
 using machine::host::ScriptedHost;
 using machine::host::testing::FakeMachine;
 using Event = FakeMachine::Event;
+using replay::testing::contents;
 
 constexpr int64_t ms = 1000;
 
@@ -197,11 +198,6 @@ TEST(Runner, ExitThroughTheRunTimeAndProgramFaults) {
   EXPECT_EQ(faults.runner.run([](ScriptedHost&) -> int { throw std::runtime_error("boom"); }),
             Runner::kFailed);
   EXPECT_EQ(faults.runner.failure(), "t.scn: the program failed: boom");
-}
-
-std::string contents(const char* path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 TEST(Runner, DumpsAndFileChecks) {
