@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "tests/tools/replay/file_contents.h"
+#include "tests/tools/replay/replay_fixture.h"
 #include "tools/replay/demo_program.h"
 #include "tools/replay/runner.h"
 

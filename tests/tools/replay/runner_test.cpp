@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "tests/machine/host/fake_machine.h"
-#include "tests/tools/replay/file_contents.h"
+#include "tests/tools/replay/replay_fixture.h"
 
 namespace replay {
 namespace {
@@ -15,15 +15,9 @@ using machine::host::ScriptedHost;
 using machine::host::testing::FakeMachine;
 using Event = FakeMachine::Event;
 using replay::testing::contents;
+using replay::testing::parsed;
 
 constexpr int64_t ms = 1000;
-
-Scenario parsed(const std::string& text) {
-  Scenario s;
-  ParseError e;
-  EXPECT_TRUE(parseScenario(text, s, e)) << e.line << ": " << e.message;
-  return s;
-}
 
 // A program on the fake machine: polls `calls` times (forever when negative), then returns `status`.
 struct FakeProgram {

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "tests/tools/replay/replay_fixture.h"
 #include "tools/replay/scenario.h"
 
 namespace replay {
 namespace {
+
+using replay::testing::parsed;
 
 TEST(ScenarioParser, RejectsBadLinesNamingTheLine) {
   struct Case {
@@ -72,13 +75,6 @@ TEST(ScenarioParser, MissingFileIsAnError) {
   EXPECT_FALSE(loadScenario("no-such-scenario.scn", s, e));
   EXPECT_EQ(e.line, 0);
   EXPECT_NE(e.message.find("no-such-scenario.scn"), std::string::npos);
-}
-
-Scenario parsed(const std::string& text) {
-  Scenario s;
-  ParseError e;
-  EXPECT_TRUE(parseScenario(text, s, e)) << e.line << ": " << e.message;
-  return s;
 }
 
 constexpr int64_t ms = 1000;
