@@ -35,21 +35,21 @@ Canvas::Canvas(bool reading) {
   if (!reading) ++vm.generation;
 }
 
-void Canvas::span(int y, int x0, int x1, uint8_t colour) const {
+bool Canvas::clipSpan(int y, int& x0, int& x1) const {
   if (x0 > x1) std::swap(x0, x1);
-  if (y < y0_ || y > y1_) return;
+  if (y < y0_ || y > y1_) return false;
   x0 = std::max(x0, x0_);
   x1 = std::min(x1, x1_);
-  if (x0 > x1) return;
+  return x0 <= x1;
+}
+
+void Canvas::span(int y, int x0, int x1, uint8_t colour) const {
+  if (!clipSpan(y, x0, x1)) return;
   std::memset(row(y) + x0, colour, static_cast<size_t>(x1 - x0 + 1));
 }
 
 void Canvas::fillSpan(int y, int x0, int x1) const {
-  if (x0 > x1) std::swap(x0, x1);
-  if (y < y0_ || y > y1_) return;
-  x0 = std::max(x0, x0_);
-  x1 = std::min(x1, x1_);
-  if (x0 > x1) return;
+  if (!clipSpan(y, x0, x1)) return;
   FillRow fill = fillRow(y);
   if (fill.uniform >= 0)
     std::memset(row(y) + x0, fill.uniform, static_cast<size_t>(x1 - x0 + 1));

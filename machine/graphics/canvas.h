@@ -44,6 +44,10 @@ class Canvas {
   void fillRect(int x0, int y0, int x1, int y1) const;
 
  private:
+  // Puts x0 and x1 in order and cuts the run on row y to the clip rectangle; false when nothing of it
+  // is left.
+  bool clipSpan(int y, int& x0, int& x1) const;
+
   uint8_t* pixels_ = nullptr;
   int width_ = 0;
   int ox_ = 0, oy_ = 0;
