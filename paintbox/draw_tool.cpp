@@ -3,6 +3,7 @@
 
 #include "machine/graphics/graphics.h"
 #include "paintbox/drawing_area.h"
+#include "paintbox/rubber_band.h"
 #include "paintbox/tools.h"
 #include "uikit/platform/mouse.h"
 
@@ -18,10 +19,7 @@ void drawTool(int16_t foreground) {
   confinePointer();
   bgi::setcolor(foreground);
   bgi::setlinestyle(bgi::SOLID_LINE, 0, bgi::NORM_WIDTH);
-  while (mouse.leftPressed()) {
-    int16_t px = mouse.x();
-    int16_t py = mouse.y();
-    if (px == lx && py == ly) continue;
+  followPointer(lx, ly, [&lx, &ly, foreground](int16_t px, int16_t py) {
     mouse.hide();
     if (std::abs(px - lx) > 1 || std::abs(py - ly) > 1) {
       bgi::line(lx, ly, px, py);
@@ -29,9 +27,7 @@ void drawTool(int16_t foreground) {
       bgi::putpixel(px, py, foreground);
     }
     mouse.show();
-    lx = px;
-    ly = py;
-  }
+  });
   freePointer();
 }
 

@@ -1,6 +1,7 @@
 // The straight line, dragged out as an XOR rubber band.
 #include "machine/graphics/graphics.h"
 #include "paintbox/drawing_area.h"
+#include "paintbox/rubber_band.h"
 #include "paintbox/tools.h"
 #include "uikit/platform/mouse.h"
 
@@ -16,19 +17,14 @@ void linerTool(int16_t foreground) {
   int16_t ly = sy;
   bool shown = false;  // a rubber band is on screen
   confinePointer();
-  while (mouse.leftPressed()) {
-    int16_t px = mouse.x();
-    int16_t py = mouse.y();
-    if (px == lx && py == ly) continue;
+  followPointer(lx, ly, [&](int16_t px, int16_t py) {
     useRubberBandStyle();
     mouse.hide();
     if (shown) bgi::line(sx, sy, lx, ly);
     bgi::line(sx, sy, px, py);
     mouse.show();
     shown = true;
-    lx = px;
-    ly = py;
-  }
+  });
   bgi::setwritemode(bgi::COPY_PUT);
   bgi::setcolor(foreground);
   bgi::setlinestyle(bgi::SOLID_LINE, 0, bgi::NORM_WIDTH);

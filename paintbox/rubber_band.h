@@ -1,5 +1,5 @@
-// The drag of the box and ellipse tools: the pointer is followed from the press point while the left
-// button is down, and the rubber band is redrawn at every move.
+// Following the pointer while the left button is down, and the rubber-band drag of the box and
+// ellipse tools built on it.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +8,20 @@
 #include "uikit/platform/mouse.h"
 
 namespace paintbox {
+
+// Polls while the left button is down and calls onMove(px, py) each time the pointer (px, py) differs
+// from the last point (lx, ly); the last point then becomes the pointer.
+template <typename OnMove>
+void followPointer(int16_t& lx, int16_t& ly, OnMove onMove) {
+  while (uikit::mouse.leftPressed()) {
+    int16_t px = uikit::mouse.x();
+    int16_t py = uikit::mouse.y();
+    if (px == lx && py == ly) continue;
+    onMove(px, py);
+    lx = px;
+    ly = py;
+  }
+}
 
 struct RubberBand {
   int16_t sx, sy;  // the press point, screen coordinates
@@ -27,15 +41,10 @@ RubberBand dragRubberBand(Redraw redraw) {
   confinePointer();
   setDrawingAreaViewport();
   useRubberBandStyle();
-  while (uikit::mouse.leftPressed()) {
-    int16_t px = uikit::mouse.x();
-    int16_t py = uikit::mouse.y();
-    if (px == b.lx && py == b.ly) continue;
+  followPointer(b.lx, b.ly, [&b, &redraw](int16_t px, int16_t py) {
     redraw(b, px, py);
     b.shown = true;
-    b.lx = px;
-    b.ly = py;
-  }
+  });
   return b;
 }
 
