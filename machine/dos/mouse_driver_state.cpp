@@ -72,6 +72,17 @@ void MouseDriverState::setPosition(int x, int y) {
     y_ = ny;
     ++generation_;
   }
+  enterConditionalOff();
+}
+
+// Once the cursor enters the conditional-off area it is hidden like a function 2 call and stays
+// hidden until the program shows it again; the area is then used up.
+void MouseDriverState::enterConditionalOff() {
+  if (!conditionalOff_) return;
+  if (x_ < offLeft_ || x_ > offRight_ || y_ < offTop_ || y_ > offBottom_) return;
+  conditionalOff_ = false;
+  if (showCounter_ > INT16_MIN) --showCounter_;
+  ++generation_;
 }
 
 void MouseDriverState::call(MouseRegisters& regs, const MouseScreen& screen) {
@@ -128,6 +139,7 @@ void MouseDriverState::call(MouseRegisters& regs, const MouseScreen& screen) {
       order(offTop_, offBottom_);
       conditionalOff_ = true;
       ++generation_;
+      enterConditionalOff();
       break;
     default:
       break;
@@ -143,10 +155,7 @@ void MouseDriverState::buttonsChanged(unsigned buttons) {
 }
 
 bool MouseDriverState::cursorShown() const {
-  if (showCounter_ != 0) return false;
-  if (!conditionalOff_) return true;
-  bool inside = x_ >= offLeft_ && x_ <= offRight_ && y_ >= offTop_ && y_ <= offBottom_;
-  return !inside;
+  return showCounter_ == 0;
 }
 
 machine::host::CursorImage MouseDriverState::cursorImage(const MouseScreen& screen) const {

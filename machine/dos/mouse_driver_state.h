@@ -44,6 +44,7 @@ class MouseDriverState {
  private:
   void setPosition(int x, int y);
   static void order(int16_t& low, int16_t& high);
+  void enterConditionalOff();
 
   int16_t x_ = 0, y_ = 0;
   int16_t minX_ = 0, maxX_ = 639, minY_ = 0, maxY_ = 199;

@@ -86,19 +86,25 @@ TEST_F(MouseDriverTest, ShowCounter) {
 TEST_F(MouseDriverTest, ConditionalOffHidesInsideAreaUntilNextShow) {
   call(0);
   call(1);
-  host().movePointer(100, 100);
-  call(16, 0, 120, 120, 80, 80);  // reversed corners: the area is 80-120 both ways
-  EXPECT_FALSE(cursorVisible());
   host().movePointer(200, 100);
-  EXPECT_TRUE(cursorVisible());
+  call(16, 0, 120, 120, 80, 80);  // reversed corners: the area is 80-120 both ways
+  EXPECT_TRUE(cursorVisible());   // outside the area nothing changes
   host().movePointer(80, 120);
-  EXPECT_FALSE(cursorVisible());
-  call(2);
-  call(1);  // the next show ends the area
+  EXPECT_FALSE(cursorVisible());  // entering it hides the cursor...
+  host().movePointer(200, 100);
+  EXPECT_FALSE(cursorVisible());  // ...until the next show, wherever the pointer goes
+  call(1);
   EXPECT_TRUE(cursorVisible());
-  call(0);
-  call(16, 0, 0, 0, 639, 479);
-  call(1);  // a reset forgets the area too, and the show after it ends a new one
+  host().movePointer(100, 100);
+  EXPECT_TRUE(cursorVisible());  // the show used the area up
+  call(16, 0, 80, 80, 120, 120);
+  EXPECT_FALSE(cursorVisible());  // an area set around the pointer hides at once
+  call(1);
+  EXPECT_TRUE(cursorVisible());
+  call(16, 0, 300, 300, 400, 400);
+  call(0);  // a reset forgets an area not yet entered
+  call(1);
+  host().movePointer(350, 350);
   EXPECT_TRUE(cursorVisible());
 }
 
