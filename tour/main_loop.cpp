@@ -36,8 +36,15 @@ void runMainLoop() {
     if (!mouse.leftPressed()) continue;
     // The window lies on top: a press on it is the window's.
     if (handleNotesPress()) continue;
-    if (!handleButtonPress(sound)) return;
-    handleCheckBoxPress(sound);
+    // A button's press ends with its release, wherever that is: it never also toggles a box.
+    switch (handleButtonPress(sound)) {
+      case ButtonPress::Quit:
+        return;
+      case ButtonPress::Command:
+        continue;
+      case ButtonPress::None:
+        handleCheckBoxPress(sound);
+    }
   }
 }
 

@@ -76,7 +76,7 @@ void choose(uikit::CheckBox& chosen, uikit::CheckBox& other, const char* text) {
 
 }  // namespace
 
-bool handleButtonPress(uikit::SoundQueue& sound) {
+ButtonPress handleButtonPress(uikit::SoundQueue& sound) {
   for (int i = 0; i < kCommandCount; ++i) {
     uikit::Button& button = commandButtons[i];
     if (!button.isPointerOver() || !reachable(button)) continue;
@@ -84,11 +84,11 @@ bool handleButtonPress(uikit::SoundQueue& sound) {
     button.drawDown();
     waitForRelease();
     button.drawUp();
-    if (i == kQuit) return false;
+    if (i == kQuit) return ButtonPress::Quit;
     runCommand(static_cast<Command>(i), sound);
-    return true;
+    return ButtonPress::Command;
   }
-  return true;
+  return ButtonPress::None;
 }
 
 void handleCheckBoxPress(uikit::SoundQueue& sound) {

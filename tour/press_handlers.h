@@ -5,8 +5,10 @@
 
 namespace tour {
 
-// Returns false when the press chose Quit.
-bool handleButtonPress(uikit::SoundQueue& sound);
+enum class ButtonPress { None, Command, Quit };
+
+// Handles a press on a command button; None when the pointer is on none of them.
+ButtonPress handleButtonPress(uikit::SoundQueue& sound);
 void handleCheckBoxPress(uikit::SoundQueue& sound);
 
 }  // namespace tour
