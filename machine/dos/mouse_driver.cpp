@@ -20,7 +20,10 @@ void int33(MouseRegisters& regs) {
     return;
   }
   mouse.call(regs, machine.mouseScreen());
-  if (function == 3) machine.lastMousePoll() = {true, mouse.buttons(), mouse.x(), mouse.y()};
+  if (function == 3) {
+    machine.lastMousePoll() = {true, mouse.buttons(), mouse.x(), mouse.y()};
+    machine.countButtonRead();
+  }
 }
 
 }  // namespace dos

@@ -69,6 +69,8 @@ class Pc final : public machine::host::Machine {
   void buttonsChanged(unsigned buttons) override;
   void keyTyped(uint8_t scanCode, uint8_t character) override;
   void modifiersChanged(uint8_t biosShiftFlags) override;
+  uint64_t buttonReads() override { return buttonReads_; }
+  void countButtonRead() { ++buttonReads_; }
 
  private:
   void deliverInterrupts();
@@ -85,6 +87,7 @@ class Pc final : public machine::host::Machine {
   std::array<int32_t, 256> lastByteRead_ = {};
   std::array<int32_t, 256> lastWordRead_ = {};
   uint32_t randState_ = 1;
+  uint64_t buttonReads_ = 0;
 };
 
 // The one PC, powered on at the first use under the host installed then.

@@ -38,10 +38,13 @@ class Machine {
  public:
   virtual ~Machine() = default;
   virtual Frame frame() = 0;
-  virtual void pointerMoved(int x, int y) = 0;  // screen pixels of the current mode
-  virtual void buttonsChanged(unsigned buttons) = 0;  // bit 0 left, 1 right, 2 middle
+  virtual void pointerMoved(int x, int y) = 0;                     // screen pixels of the current mode
+  virtual void buttonsChanged(unsigned buttons) = 0;               // bit 0 left, 1 right, 2 middle
   virtual void keyTyped(uint8_t scanCode, uint8_t character) = 0;  // character 0 for extended keys
-  virtual void modifiersChanged(uint8_t biosShiftFlags) = 0;  // bit 0 right Shift, 1 left, 2 Ctrl, 3 Alt
+  virtual void modifiersChanged(uint8_t biosShiftFlags) = 0;       // bit 0 right Shift, 1 left, 2 Ctrl, 3 Alt
+  // How many times the program has read the buttons so far (mouse function 3): a host that receives
+  // a press and its release together holds the release until the program has seen the press.
+  virtual uint64_t buttonReads() { return 0; }
 };
 
 // Ends the program with a status: thrown by the machine's exit service (and by a host on a quit
@@ -67,8 +70,8 @@ class Host {
   virtual void sleepUntil(int64_t time) = 0;
   virtual bool mousePresent() = 0;
   virtual void displayOpened(int width, int height) = 0;  // initgraph
-  virtual void displayClosed() = 0;                        // closegraph
-  virtual void speaker(unsigned hz) = 0;                   // 0 silences the speaker
+  virtual void displayClosed() = 0;                       // closegraph
+  virtual void speaker(unsigned hz) = 0;                  // 0 silences the speaker
   // The program's standard output, unchanged (the real host writes it to stdout at once).
   virtual void writeStandardOutput(const char* data, size_t size) = 0;
 };

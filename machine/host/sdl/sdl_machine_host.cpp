@@ -20,11 +20,12 @@ constexpr int64_t kPumpInterval = 1000;  // µs between looks at the event queue
 // The host blocks after this many services in a row found nothing new, or this long: a polling loop
 // makes a handful of calls a pass, so a short burst of work (a clock tick) costs little spinning.
 constexpr int kIdleCallsBeforeWaiting = 100;
-constexpr int64_t kIdleBeforeWaiting = 2000;  // µs
-constexpr int64_t kLongestWait = 10000;       // µs one idle block may last
-constexpr int64_t kButtonHold = 10000;        // µs each button state stays before the next change
-constexpr int64_t kLongestSleep = 4000;       // µs of a sleep between looks at the events
-constexpr int64_t kSpinBelow = 150;           // µs of a sleep left to yielding instead of sleeping
+constexpr int64_t kIdleBeforeWaiting = 2000;    // µs
+constexpr int64_t kLongestWait = 10000;         // µs one idle block may last
+constexpr int64_t kButtonHold = 10000;          // µs each button state stays before the next change
+constexpr int64_t kButtonHoldLongest = 250000;  // µs a state waits for the program to read it
+constexpr int64_t kLongestSleep = 4000;         // µs of a sleep between looks at the events
+constexpr int64_t kSpinBelow = 150;             // µs of a sleep left to yielding instead of sleeping
 
 int64_t steadyMicros() {
   using namespace std::chrono;
@@ -176,8 +177,8 @@ void SdlHost::sleepUntil(int64_t time) {
 bool SdlHost::waitForInput(int64_t t, int64_t limit) {
   int64_t until = mustPresent_ ? t : t + limit;
   if (presentPending_) until = std::min(until, lastPresent_ + window_.refreshPeriod());
-  const bool holding = holdEventsUntil_ > t;
-  if (holding) until = std::min(until, holdEventsUntil_);
+  const bool holding = holdingEvents(t);
+  if (holding) until = std::min(until, std::max(holdEventsUntil_, t + 1000));
   const int64_t wait = until - t;
   if (holding) {
     // Events are waiting in the queue on purpose; SDL would return at once.
@@ -188,9 +189,17 @@ bool SdlHost::waitForInput(int64_t t, int64_t limit) {
   return SDL_WaitEventTimeout(nullptr, int(std::max<int64_t>(1, wait / 1000))) != 0;
 }
 
+// After a button change the events behind it wait at least kButtonHold, and until the program has
+// read the buttons (or kButtonHoldLongest has passed), so even the quickest click is seen as a press.
+bool SdlHost::holdingEvents(int64_t t) {
+  if (t < holdEventsUntil_) return true;
+  if (machine_ == nullptr || t >= buttonChangeAt_ + kButtonHoldLongest) return false;
+  return machine_->buttonReads() == readsAtButtonChange_;
+}
+
 bool SdlHost::pumpEvents(int64_t t) {
   nextPump_ = t + kPumpInterval;
-  if (t < holdEventsUntil_) return false;
+  if (holdingEvents(t)) return false;
   bool input = false;
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
@@ -198,7 +207,7 @@ bool SdlHost::pumpEvents(int64_t t) {
     input = true;
     // A press and its release may come in one batch (a quick click): leave the rest in the queue
     // so that the program's polls see the button down first.
-    if (holdEventsUntil_ > t) break;
+    if (holdingEvents(t)) break;
   }
   sendModifiers();
   return input;
@@ -246,6 +255,8 @@ void SdlHost::handleEvent(const SDL_Event& event, int64_t t) {
         buttons_ = buttons;
         machine_->buttonsChanged(buttons_);
         holdEventsUntil_ = t + kButtonHold;
+        buttonChangeAt_ = t;
+        readsAtButtonChange_ = machine_->buttonReads();
       }
       break;
     }

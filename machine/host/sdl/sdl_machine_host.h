@@ -38,6 +38,7 @@ class SdlHost final : public Host {
   int64_t elapsed() const;  // µs of the steady clock since the host was made
   // Hands the waiting SDL events to the machine; true when any input came.
   bool pumpEvents(int64_t t);
+  bool holdingEvents(int64_t t);
   void handleEvent(const SDL_Event& event, int64_t t);
   void sendModifiers();
   // Presents a frame when the picture changed and a display period has passed since the last.
@@ -57,9 +58,11 @@ class SdlHost final : public Host {
   SpeakerAudio speaker_;
 
   int64_t nextPump_ = 0;
-  int64_t holdEventsUntil_ = 0;  // after a button change, so that polls see each button state
-  int64_t idleSince_ = -1;       // start of the current run of idle services, -1 when not idle
-  int idleCalls_ = 0;            // length of that run (counted up to the waiting threshold)
+  int64_t holdEventsUntil_ = 0;             // after a button change, so that polls see each button state
+  int64_t buttonChangeAt_ = INT64_MIN / 2;  // long ago: nothing held at start
+  uint64_t readsAtButtonChange_ = 0;
+  int64_t idleSince_ = -1;  // start of the current run of idle services, -1 when not idle
+  int idleCalls_ = 0;       // length of that run (counted up to the waiting threshold)
   bool quitRequested_ = false;
 
   // Presenting

@@ -238,3 +238,23 @@ TEST_F(MouseDriverTest, NoCursorInTextMode) {
 
 }  // namespace
 }  // namespace dos::testing
+
+namespace dos::testing {
+namespace {
+
+// Hosts hold a quick click's release until the program has read the buttons: only function 3
+// counts as a read.
+TEST_F(MouseDriverTest, OnlyButtonPollsCountAsButtonReads) {
+  machine::host::Machine* machine = host().machine();
+  call(0);
+  const uint64_t before = machine->buttonReads();
+  call(1);
+  call(4, 0, 10, 10);
+  EXPECT_EQ(machine->buttonReads(), before);
+  call(3);
+  call(3);
+  EXPECT_EQ(machine->buttonReads(), before + 2);
+}
+
+}  // namespace
+}  // namespace dos::testing
