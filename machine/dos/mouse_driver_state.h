@@ -34,7 +34,7 @@ class MouseDriverState {
   int16_t y() const { return y_; }
   uint16_t buttons() const { return buttons_; }
   int16_t showCounter() const { return showCounter_; }
-  // Shown: the counter is 0 and the conditional-off area (if any) does not hold the pointer.
+  // Shown: the counter is 0 (entering the conditional-off area counts as a hide).
   bool cursorShown() const;
   // The cursor as the host draws it, in screen pixels of the mode.
   machine::host::CursorImage cursorImage(const MouseScreen& screen) const;
