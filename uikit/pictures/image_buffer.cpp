@@ -2,8 +2,6 @@
 
 #include <new>
 
-#include "machine/graphics/graphics.h"
-
 namespace uikit {
 
 uint8_t* newImageBuffer(uint32_t size) {
@@ -14,12 +12,6 @@ uint8_t* newImageBuffer(uint32_t size) {
 void freeImageBuffer(uint8_t*& buffer) {
   delete[] buffer;
   buffer = nullptr;
-}
-
-uint16_t acceptedImageSize(int left, int top, int right, int bottom) {
-  unsigned size = bgi::imagesize(left, top, right, bottom);
-  if (size == 0 || size > 32767) return 0;
-  return static_cast<uint16_t>(size);
 }
 
 }  // namespace uikit

@@ -10,7 +10,4 @@ namespace uikit {
 uint8_t* newImageBuffer(uint32_t size);
 void freeImageBuffer(uint8_t*& buffer);  // frees and clears the pointer; null is fine
 
-// The size that imagesize reports for a rectangle, or 0 when that size would be refused.
-uint16_t acceptedImageSize(int left, int top, int right, int bottom);
-
 }  // namespace uikit

@@ -11,8 +11,6 @@ namespace uikit {
 
 class Picture : public GraphicObject {
  public:
-  // The largest image a Picture holds: the memory request takes the size as a signed 16-bit number.
-  static constexpr int32_t kMaxImageSize = 32767;
   // Presses detected at most this many ticks apart count as one quick succession.
   static constexpr uint32_t kDoubleClickTicks = 9;
 
