@@ -33,7 +33,6 @@ class MouseDriverState {
   int16_t x() const { return x_; }  // driver units
   int16_t y() const { return y_; }
   uint16_t buttons() const { return buttons_; }
-  int16_t showCounter() const { return showCounter_; }
   // Shown: the counter is 0 (entering the conditional-off area counts as a hide).
   bool cursorShown() const;
   // The cursor as the host draws it, in screen pixels of the mode.

@@ -47,7 +47,6 @@ class Pc final : public machine::host::Machine {
   InterruptHandler vector(int number) const { return vectors_[uint8_t(number)]; }
   void setVector(int number, InterruptHandler handler) { vectors_[uint8_t(number)] = handler; }
   void holdInterrupts(bool held) { held_ = held; }
-  bool interruptsHeld() const { return held_; }
 
   // Memory of what a poll last answered, so a repeated poll with the same answer counts as idle.
   struct MousePoll {

@@ -25,7 +25,6 @@ class SdlWindow {
   bool open(const char* title, int modeWidth, int modeHeight, std::string* error);
   void close();
   bool isOpen() const { return window_ != nullptr; }
-  uint32_t id() const { return window_ ? SDL_GetWindowID(window_) : 0; }
 
   // Shows the frame (composed into the texture, then scaled into place).
   void present(const Frame& frame);
