@@ -12,13 +12,6 @@ constexpr uint16_t kTimerMode = 0x43;
 constexpr uint16_t kInputStatus = 0x3DA;
 constexpr uint8_t kInVerticalRetrace = 0x08;
 constexpr uint8_t kDisplayDisabled = 0x01;
-// Frames follow the host clock from midnight at the mode's refresh rate; the last twentieth of each
-// frame is its retrace (the rule the graphics library's retrace wait uses).
-bool inVerticalRetrace(int64_t now) {
-  int rate = bgi::videoMemory().frameRate > 0 ? bgi::videoMemory().frameRate : 70;
-  int64_t period = 1000000 / rate;
-  return now % period >= period - period / 20;
-}
 
 }  // namespace
 
@@ -70,9 +63,10 @@ uint8_t inportb(uint16_t port) {
     return 0xFF;
   }
   // A wait for the retrace polls this port: polling outside the pulse finds nothing new.
-  bool before = inVerticalRetrace(machine.host().now());
+  const bgi::VideoMemory& video = bgi::videoMemory();
+  bool before = video.inRetrace(machine.host().now());
   machine.enter(!before);
-  bool in = inVerticalRetrace(machine.host().now());
+  bool in = video.inRetrace(machine.host().now());
   return in ? uint8_t(kInVerticalRetrace | kDisplayDisabled) : 0;
 }
 

@@ -14,11 +14,11 @@ using Rgb = machine::host::Rgb8;
 struct VideoMemory {
   static constexpr int kPages = 2;
 
-  int width = 0;   // 0 while no graphics mode is set (text mode)
+  int width = 0;  // 0 while no graphics mode is set (text mode)
   int height = 0;
-  int bitsPerPixel = 0;        // 4 in the 16-colour modes, 8 in the 256-colour mode
-  uint8_t biosMode = 3;        // BIOS video mode byte: 0x12, 0x10, 0x0E, 0x13, or 3 for text
-  int frameRate = 70;          // display refresh of the mode: 60 in 640x480, 70 in the others
+  int bitsPerPixel = 0;  // 4 in the 16-colour modes, 8 in the 256-colour mode
+  uint8_t biosMode = 3;  // BIOS video mode byte: 0x12, 0x10, 0x0E, 0x13, or 3 for text
+  int frameRate = 70;    // display refresh of the mode: 60 in 640x480, 70 in the others
   int activePage = 0;
   int visualPage = 0;
   std::vector<uint8_t> pages[kPages];  // width * height bytes each, row by row from the top
@@ -31,6 +31,12 @@ struct VideoMemory {
   uint8_t* page(int n) { return pages[n].data(); }
   const uint8_t* visible() const { return pages[visualPage].data(); }
   uint8_t colourMask() const { return bitsPerPixel == 8 ? 0xFF : 0x0F; }
+
+  // Frames follow the host clock from midnight at the mode's refresh rate; the last twentieth of each
+  // frame (from retraceStart on) is its vertical retrace.
+  int64_t framePeriod() const { return 1000000 / (frameRate > 0 ? frameRate : 70); }
+  int64_t retraceStart() const { return framePeriod() - framePeriod() / 20; }
+  bool inRetrace(int64_t now) const { return now % framePeriod() >= retraceStart(); }
 };
 
 // The one video memory of the machine.
