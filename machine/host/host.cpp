@@ -13,12 +13,9 @@ namespace {
 class HeadlessHost final : public Host {
  public:
   HeadlessHost() {
-    std::time_t t = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&t, &local);
-    int64_t secondsToday = int64_t(local.tm_hour) * 3600 + local.tm_min * 60 + local.tm_sec;
-    startOfDay_ = secondsToday * 1000000;
-    midnight_ = int64_t(t) - secondsToday;
+    const LocalDay day = localDayNow();
+    startOfDay_ = day.timeOfDay;
+    midnight_ = day.midnightEpoch;
     start_ = std::chrono::steady_clock::now();
   }
   void attach(Machine*) override {}
@@ -51,6 +48,14 @@ Host* installed = nullptr;
 
 }  // namespace
 
+LocalDay localDayNow() {
+  std::time_t t = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&t, &local);
+  const int64_t secondsToday = int64_t(local.tm_hour) * 3600 + local.tm_min * 60 + local.tm_sec;
+  return {secondsToday * 1000000, int64_t(t) - secondsToday};
+}
+
 Host& current() {
   if (installed == nullptr) {
     static HeadlessHost headless;
@@ -59,6 +64,8 @@ Host& current() {
   return *installed;
 }
 
-void install(Host* host) { installed = host; }
+void install(Host* host) {
+  installed = host;
+}
 
 }  // namespace machine::host

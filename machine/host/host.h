@@ -76,6 +76,13 @@ class Host {
   virtual void writeStandardOutput(const char* data, size_t size) = 0;
 };
 
+// The local day at this moment, as the real hosts start their clocks from it.
+struct LocalDay {
+  int64_t timeOfDay;      // µs since local midnight, to the whole second
+  int64_t midnightEpoch;  // seconds since the epoch at that midnight
+};
+LocalDay localDayNow();
+
 // The host in use. Before one is installed a headless host with a real clock serves (build tools).
 Host& current();
 void install(Host* host);

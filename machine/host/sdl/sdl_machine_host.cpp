@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <ctime>
 #include <thread>
 
 #include "machine/host/sdl/code_page_437.h"
@@ -56,12 +55,9 @@ unsigned machineButton(uint8_t sdlButton) {
 }  // namespace
 
 SdlHost::SdlHost(const char* programName) : programName_(programName) {
-  std::time_t t = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&t, &local);
-  const int64_t secondsToday = int64_t(local.tm_hour) * 3600 + local.tm_min * 60 + local.tm_sec;
-  startOfDay_ = secondsToday * 1000000;
-  midnightEpoch_ = int64_t(t) - secondsToday;
+  const LocalDay day = localDayNow();
+  startOfDay_ = day.timeOfDay;
+  midnightEpoch_ = day.midnightEpoch;
   startSteady_ = steadyMicros();
   // Short sleeps end close to when they were asked to (the retrace wait relies on it).
   prctl(PR_SET_TIMERSLACK, 1UL, 0, 0, 0);
