@@ -1,5 +1,5 @@
-// Reading the little-endian 16-bit words of a picture or icon file, such as the width - 1 and
-// height - 1 at the start of an image.
+// Reading the little-endian 16-bit words of an image buffer or of a file holding one, such as the
+// width - 1 and height - 1 at the start of an image.
 #pragma once
 
 #include <cstdint>

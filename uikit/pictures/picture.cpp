@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "machine/graphics/graphics.h"
+#include "uikit/controls/image_word.h"
 #include "uikit/pictures/image_buffer.h"
 #include "uikit/pictures/image_file.h"
 #include "uikit/platform/bios_utils.h"
@@ -52,8 +53,8 @@ void Picture::load(const char* name) {
   if (!f) return;
   uint8_t header[4];
   if (std::fread(header, 1, 4, f) == 4) {
-    extentX = static_cast<int16_t>(header[0] | (header[1] << 8));
-    extentY = static_cast<int16_t>(header[2] | (header[3] << 8));
+    extentX = static_cast<int16_t>(wordAt(header));
+    extentY = static_cast<int16_t>(wordAt(header + 2));
     imageSize = 0;
     if (extentX >= 0 && extentY >= 0)
       imageSize = static_cast<uint16_t>(bgi::imagesize(0, 0, extentX, extentY));

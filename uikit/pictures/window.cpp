@@ -5,6 +5,7 @@
 
 #include "machine/dos/runtime.h"
 #include "machine/graphics/graphics.h"
+#include "uikit/controls/image_word.h"
 #include "uikit/pictures/image_buffer.h"
 #include "uikit/pictures/image_file.h"
 #include "uikit/platform/mouse.h"
@@ -145,7 +146,7 @@ int16_t Window::loadBackground() {
   }
   const bool whole = std::fread(buffer, 1, size, f) == size;
   std::fclose(f);
-  const int w = buffer[0] | (buffer[1] << 8), h = buffer[2] | (buffer[3] << 8);
+  const int w = wordAt(buffer), h = wordAt(buffer + 2);
   if (!whole || w != width || h != height) {
     freeImageBuffer(buffer);
     return 0;
