@@ -8,6 +8,17 @@
 #include "machine/graphics/video.h"
 
 namespace bgi::detail {
+namespace {
+
+// n pixels of the fill row from column x0 on, into the page row `out`.
+void paintRow(uint8_t* out, int x0, size_t n, const FillRow& fill) {
+  if (fill.uniform >= 0)
+    std::memset(out + x0, fill.uniform, n);
+  else
+    std::memcpy(out + x0, fill.pixels + x0, n);
+}
+
+}  // namespace
 
 Canvas::Canvas(bool reading) {
   VideoMemory& vm = videoMemory();
@@ -50,11 +61,7 @@ void Canvas::span(int y, int x0, int x1, uint8_t colour) const {
 
 void Canvas::fillSpan(int y, int x0, int x1) const {
   if (!clipSpan(y, x0, x1)) return;
-  FillRow fill = fillRow(y);
-  if (fill.uniform >= 0)
-    std::memset(row(y) + x0, fill.uniform, static_cast<size_t>(x1 - x0 + 1));
-  else
-    std::memcpy(row(y) + x0, fill.pixels + x0, static_cast<size_t>(x1 - x0 + 1));
+  paintRow(row(y), x0, static_cast<size_t>(x1 - x0 + 1), fillRow(y));
 }
 
 void Canvas::fillRect(int x0, int y0, int x1, int y1) const {
@@ -77,13 +84,7 @@ void Canvas::fillRect(int x0, int y0, int x1, int y1) const {
     std::memset(row(y0), rows[0].uniform, n * (y1 - y0 + 1));
     return;
   }
-  for (int y = y0; y <= y1; ++y) {
-    const FillRow& fill = rows[y & 7];
-    if (fill.uniform >= 0)
-      std::memset(row(y) + x0, fill.uniform, n);
-    else
-      std::memcpy(row(y) + x0, fill.pixels + x0, n);
-  }
+  for (int y = y0; y <= y1; ++y) paintRow(row(y), x0, n, rows[y & 7]);
 }
 
 }  // namespace bgi::detail
