@@ -12,7 +12,7 @@ using uikit::mouse;
 namespace {
 
 void drawOutline(const RubberBand& b, int16_t cornerX, int16_t cornerY) {
-  bgi::rectangle(b.sx - kAreaLeft, b.sy - kAreaTop, cornerX - kAreaLeft, cornerY - kAreaTop);
+  drawAreaRectangle(b.sx, b.sy, cornerX, cornerY);
 }
 
 // Takes the last outline off again after the release; the drawing-area viewport stays set. Only an

@@ -39,6 +39,10 @@ void freePointer() {
   mouse.setYRange(0, int16_t(bgi::getmaxy()));
 }
 
+void drawAreaRectangle(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
+  bgi::rectangle(x1 - kAreaLeft, y1 - kAreaTop, x2 - kAreaLeft, y2 - kAreaTop);
+}
+
 void useRubberBandStyle() {
   bgi::setcolor(bgi::WHITE);
   bgi::setlinestyle(bgi::DOTTED_LINE, 0, bgi::NORM_WIDTH);

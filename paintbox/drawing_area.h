@@ -22,6 +22,10 @@ void setScreenViewport();
 void confinePointer();  // to the interior
 void freePointer();     // to the whole screen
 
+// The rectangle between two pointer positions (screen coordinates), drawn in the drawing-area
+// viewport in the style in force.
+void drawAreaRectangle(int16_t x1, int16_t y1, int16_t x2, int16_t y2);
+
 void useRubberBandStyle();               // white, dotted, XOR
 void useFinalStyle(int16_t foreground);  // the colour, solid, copy
 // Main, "New": the drawing area as at start-up, black in its dark grey frame.

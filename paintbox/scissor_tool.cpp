@@ -18,10 +18,6 @@ bool isCuttable(int16_t sx, int16_t sy, int16_t px, int16_t py) {
   return size > 0 && size <= kMaxCutSize;
 }
 
-void drawOutline(int16_t sx, int16_t sy, int16_t cornerX, int16_t cornerY) {
-  bgi::rectangle(sx - kAreaLeft, sy - kAreaTop, cornerX - kAreaLeft, cornerY - kAreaTop);
-}
-
 }  // namespace
 
 // The region grows only right and down from the press point: the pointer's range starts there. The
@@ -48,8 +44,8 @@ void scissorTool() {
     if (px == lx && py == ly) continue;
     if (!isCuttable(sx, sy, px, py)) continue;
     mouse.hide();
-    if (shown) drawOutline(sx, sy, lx, ly);
-    drawOutline(sx, sy, px, py);
+    if (shown) drawAreaRectangle(sx, sy, lx, ly);
+    drawAreaRectangle(sx, sy, px, py);
     mouse.show();
     shown = true;
     lx = px;
@@ -57,7 +53,7 @@ void scissorTool() {
   }
   if (shown) {
     mouse.hide();
-    drawOutline(sx, sy, lx, ly);
+    drawAreaRectangle(sx, sy, lx, ly);
     mouse.show();
   }
   bgi::setlinestyle(bgi::SOLID_LINE, 0, bgi::NORM_WIDTH);
