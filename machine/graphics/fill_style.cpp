@@ -37,11 +37,13 @@ RowCache& rowCache() {
   return cache;
 }
 
-}  // namespace
-
+// The pattern of a predefined style (EMPTY_FILL ... CLOSE_DOT_FILL): 8 rows, top first, bit 7 the
+// leftmost pixel.
 const uint8_t* fillPatternOf(int style) {
   return style >= 0 && style < 12 ? kPatterns[style] : kPatterns[SOLID_FILL];
 }
+
+}  // namespace
 
 FillRow fillRow(int y) {
   RowCache& cache = rowCache();

@@ -5,10 +5,6 @@
 
 namespace bgi::detail {
 
-// The pattern of a predefined style (EMPTY_FILL ... CLOSE_DOT_FILL): 8 rows, top first, bit 7 the
-// leftmost pixel.
-const uint8_t* fillPatternOf(int style);
-
 // One page-wide row of the current fill style for page row y: set pattern bits in the fill colour,
 // clear ones in colour 0. Patterns are anchored to page coordinates, so adjoining fills line up.
 struct FillRow {
