@@ -83,11 +83,10 @@ void Pc::deliverInterrupts() {
   for (;;) {
     int64_t pending = timer_.pending(now);
     if (pending <= 0 || held_) break;
-    InterruptHandler handler = vectors_[kTimerVector];
-    if (handler == nullptr || handler == &biosTimerHandler) {
+    if (!programTimerHandler()) {
       // The BIOS's handler only counts: do all due periods at once.
       timer_.markDelivered(pending);
-      if (handler != nullptr) bios_.advanceTicks(pending);
+      if (vectors_[kTimerVector] != nullptr) bios_.advanceTicks(pending);
       break;
     }
     if (calls == kMaxCatchUp) {
@@ -97,7 +96,7 @@ void Pc::deliverInterrupts() {
     if (calls == 0 && pending > kMaxCatchUp) timer_.markDelivered(pending - kMaxCatchUp);
     timer_.markDelivered(1);
     ++calls;
-    handler();
+    vectors_[kTimerVector]();
   }
 }
 
