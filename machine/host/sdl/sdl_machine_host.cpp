@@ -109,12 +109,16 @@ void SdlHost::checkQuit() {
   }
 }
 
+void SdlHost::endIdleRun() {
+  idleSince_ = -1;
+  idleCalls_ = 0;
+}
+
 void SdlHost::service(bool idle) {
   checkQuit();
   const int64_t t = elapsed();
   if (!idle) {
-    idleSince_ = -1;
-    idleCalls_ = 0;
+    endIdleRun();
   } else if (idleSince_ < 0) {
     idleSince_ = t;
     idleCalls_ = 1;
@@ -126,17 +130,11 @@ void SdlHost::service(bool idle) {
     // round trips to the display, so the queue is only read when it has something.
     const bool events = waitForInput(t, kLongestWait);
     const int64_t after = elapsed();
-    if (events && pumpEvents(after)) {
-      idleSince_ = -1;
-      idleCalls_ = 0;
-    }
+    if (events && pumpEvents(after)) endIdleRun();
     presentIfDue(after);
     speaker_.idle(after);
   } else if (t >= nextPump_) {
-    if (pumpEvents(t)) {
-      idleSince_ = -1;
-      idleCalls_ = 0;
-    }
+    if (pumpEvents(t)) endIdleRun();
     presentIfDue(t);
   }
   checkQuit();

@@ -46,6 +46,7 @@ class SdlHost final : public Host {
   // Blocks until input arrives, a present falls due, or `limit` µs pass; true when events wait.
   bool waitForInput(int64_t t, int64_t limit);
   void checkQuit();
+  void endIdleRun();  // a service found something new, or input came
 
   std::string programName_;
   Machine* machine_ = nullptr;
