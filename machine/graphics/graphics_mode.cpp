@@ -4,7 +4,7 @@
 #include "machine/graphics/default_palette.h"
 #include "machine/graphics/drawing_state.h"
 #include "machine/graphics/graphics.h"
-#include "machine/graphics/text_state.h"
+#include "machine/graphics/text_settings.h"
 #include "machine/graphics/video.h"
 #include "machine/host/host.h"
 

@@ -1,5 +1,5 @@
 // Internal to the graphics library: the text settings in force and the measures derived from them,
-// shared by the style routines and the text drawing.
+// shared by the style routines, the text drawing and initgraph's reset.
 #pragma once
 
 #include "machine/graphics/graphics.h"
@@ -16,6 +16,8 @@ struct TextSettings {
 };
 
 TextSettings& textSettings();
+// DEFAULT_FONT, HORIZ_DIR, size 1, LEFT_TEXT and TOP_TEXT. Registered fonts stay registered.
+void resetTextState();
 
 // Length of the text along its direction and across it, in pixels, in the settings in force.
 int textAlong(const char* text);

@@ -6,7 +6,6 @@
 #include "machine/graphics/font_default.h"
 #include "machine/graphics/font_small.h"
 #include "machine/graphics/text_settings.h"
-#include "machine/graphics/text_state.h"
 
 namespace bgi::detail {
 
