@@ -18,6 +18,7 @@
 set -u
 
 E2E_BUILD=""
+E2E_WNAME=""
 E2E_SCRATCH=""
 E2E_XVFB_PID=""
 E2E_PID=""
@@ -147,6 +148,7 @@ e2e_find_window() {
   for i in $(seq $((seconds * 20))); do
     E2E_WID=$(xdotool search --onlyvisible --name "^$name\$" 2>/dev/null | head -n 1)
     if [ -n "$E2E_WID" ]; then
+      E2E_WNAME=$name
       xdotool windowfocus --sync "$E2E_WID" 2>/dev/null || true
       return 0
     fi
@@ -157,9 +159,17 @@ e2e_find_window() {
 }
 
 # e2e_close_window: asks the window to close, as a window manager's close button does.
+# The window found earlier may have been replaced meanwhile (the X server then answers BadWindow):
+# look it up again and retry.
 e2e_close_window() {
   [ -x "$E2E_BUILD/bin/close_window" ] || e2e_fail "$E2E_BUILD/bin/close_window is not built"
-  "$E2E_BUILD/bin/close_window" "$E2E_WID" || e2e_fail "could not send the close request"
+  local i
+  for i in 1 2 3 4 5; do
+    "$E2E_BUILD/bin/close_window" "$E2E_WID" 2>/dev/null && return 0
+    sleep 0.2
+    E2E_WID=$(xdotool search --onlyvisible --name "^$E2E_WNAME\$" 2>/dev/null | head -n 1)
+  done
+  e2e_fail "could not send the close request"
 }
 
 # e2e_resize WIDTH HEIGHT: resizes the window and waits until it has that size.
