@@ -214,9 +214,10 @@ e2e_drag() {
   sleep 0.05
   e2e_up "$button"
 }
-# e2e_type TEXT: types the text as the keyboard layout gives it.
+# e2e_type TEXT: types the text as the keyboard layout gives it. xdotool reads TEXT in the locale's
+# encoding, so it is given UTF-8 whatever locale the caller has (C.UTF-8 ships with every Debian).
 e2e_type() {
-  xdotool type --delay 30 -- "$1"
+  LC_ALL=C.UTF-8 xdotool type --delay 30 -- "$1"
   sleep 0.05
 }
 # e2e_key KEY...: presses keys by X keysym name (Return, Escape, BackSpace, Left, F1, ctrl+a ...).

@@ -1,7 +1,12 @@
 #!/usr/bin/env bash
 # Keys typed with xdotool reach the program as the BIOS gives them: characters, 0 and the scan code
 # for extended keys, code page 437 for accented letters, control characters for Ctrl+letter.
+#
+# The program runs in the C locale, as on a bare system with no LANG set: what it makes of typed text
+# must not depend on the locale (xdotool gets UTF-8 from e2e_type itself).
 source "$(dirname "$0")/common.sh"
+export LC_ALL=C
+unset LANG LANGUAGE
 e2e_init "$1"
 e2e_start_xvfb 1280x1024x24
 
@@ -41,9 +46,11 @@ for c in "${cases[@]}"; do
 done
 
 # Text in characters outside ASCII: the code page 437 number.
-e2e_mark
-e2e_type "é"
-e2e_wait_output "^key 130\$" 5
+for c in "é|130" "ü|129" "ñ|164" "£|156" "ß|225"; do
+  e2e_mark
+  e2e_type "${c%%|*}"
+  e2e_wait_output "^key ${c#*|}\$" 5
+done
 
 # F2 sounds a beep through the (silent) audio driver; the program carries on.
 e2e_mark
