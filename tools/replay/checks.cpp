@@ -17,6 +17,40 @@ bool inside(const machine::host::Frame& f, int x, int y) {
   return x >= 0 && y >= 0 && x < f.width && y < f.height;
 }
 
+// The pixels of `area` that have `colour`, and the first one that has not; an empty `problem` when
+// the area lies on the screen.
+struct AreaCount {
+  std::string problem;
+  int64_t matching = 0;
+  int firstX = -1, firstY = -1, firstColour = 0;
+};
+
+AreaCount countColour(const Rectangle& area, int colour, const machine::host::Frame& f) {
+  AreaCount out;
+  if (f.width <= 0 || f.height <= 0 || f.pixels == nullptr) {
+    out.problem = "no graphics screen (text mode)";
+    return out;
+  }
+  for (auto [x, y] : {std::pair{area.x1, area.y1}, std::pair{area.x2, area.y2}}) {
+    if (!inside(f, x, y)) {
+      out.problem = "expected a point of the " + screenSize(f) + " screen, found (" + std::to_string(x) +
+                    ", " + std::to_string(y) + ")";
+      return out;
+    }
+  }
+  for (int y = area.y1; y <= area.y2; ++y) {
+    for (int x = area.x1; x <= area.x2; ++x) {
+      int c = f.pixels[size_t(y) * size_t(f.width) + size_t(x)];
+      if (c == colour) {
+        ++out.matching;
+      } else if (out.firstX < 0) {
+        out.firstX = x, out.firstY = y, out.firstColour = c;
+      }
+    }
+  }
+  return out;
+}
+
 }  // namespace
 
 std::string escaped(const std::string& text) {
@@ -51,64 +85,50 @@ std::string escaped(const std::string& text) {
   return out;
 }
 
-std::string checkScreen(const Action& a, const machine::host::Frame& f) {
-  if (f.width <= 0 || f.height <= 0 || f.pixels == nullptr) return "no graphics screen (text mode)";
-  int x2 = a.kind == Action::ExpectPixel ? a.x1 : a.x2, y2 = a.kind == Action::ExpectPixel ? a.y1 : a.y2;
-  for (auto [x, y] : {std::pair{a.x1, a.y1}, std::pair{x2, y2}}) {
-    if (!inside(f, x, y)) {
-      return "expected a point of the " + screenSize(f) + " screen, found (" + std::to_string(x) + ", " +
-             std::to_string(y) + ")";
-    }
-  }
-
-  int64_t matching = 0;
-  int firstX = -1, firstY = -1, firstColour = 0;
-  for (int y = a.y1; y <= y2; ++y) {
-    for (int x = a.x1; x <= x2; ++x) {
-      int c = f.pixels[size_t(y) * size_t(f.width) + size_t(x)];
-      if (c == a.colour) {
-        ++matching;
-      } else if (firstX < 0) {
-        firstX = x, firstY = y, firstColour = c;
-      }
-    }
-  }
-  const std::string wanted = "colour " + std::to_string(a.colour);
-  if (a.kind == Action::ExpectCount) {
-    bool holds = a.comparison == '<'   ? matching < a.count
-                 : a.comparison == '>' ? matching > a.count
-                                       : matching == a.count;
-    if (holds) return "";
-    std::string rel = a.comparison == '=' ? "" : std::string(1, a.comparison);
-    return "expected " + rel + std::to_string(a.count) + " pixels of " + wanted + ", found " +
-           std::to_string(matching);
-  }
-  if (firstX < 0) return "";
-  return "expected " + wanted + ", found colour " + std::to_string(firstColour) + " at (" +
-         std::to_string(firstX) + ", " + std::to_string(firstY) + ")";
+std::string checkScreen(const ExpectPixels& a, const machine::host::Frame& f) {
+  AreaCount n = countColour(a.area, a.colour, f);
+  if (!n.problem.empty() || n.firstX < 0) return n.problem;
+  return "expected colour " + std::to_string(a.colour) + ", found colour " + std::to_string(n.firstColour) +
+         " at (" + std::to_string(n.firstX) + ", " + std::to_string(n.firstY) + ")";
 }
 
-std::string checkFile(const Action& a) {
-  std::ifstream in(a.text, std::ios::binary);
-  if (a.kind == Action::ExpectNoFile) return in ? "expected no file " + a.text + ", found one" : "";
-  if (!in) return "expected a file " + a.text + ", found none";
+std::string checkScreen(const ExpectCount& a, const machine::host::Frame& f) {
+  AreaCount n = countColour(a.area, a.colour, f);
+  if (!n.problem.empty()) return n.problem;
+  bool holds = a.comparison == '<'   ? n.matching < a.count
+               : a.comparison == '>' ? n.matching > a.count
+                                     : n.matching == a.count;
+  if (holds) return "";
+  std::string rel = a.comparison == '=' ? "" : std::string(1, a.comparison);
+  return "expected " + rel + std::to_string(a.count) + " pixels of colour " + std::to_string(a.colour) +
+         ", found " + std::to_string(n.matching);
+}
+
+std::string checkFile(const ExpectNoFile& a) {
+  std::ifstream in(a.name, std::ios::binary);
+  return in ? "expected no file " + a.name + ", found one" : "";
+}
+
+std::string checkFile(const ExpectFile& a) {
+  std::ifstream in(a.name, std::ios::binary);
+  if (!in) return "expected a file " + a.name + ", found none";
   std::vector<uint8_t> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (int64_t(data.size()) != a.count) {
-    return "expected " + a.text + " of " + std::to_string(a.count) + " bytes, found " +
+  if (int64_t(data.size()) != a.size) {
+    return "expected " + a.name + " of " + std::to_string(a.size) + " bytes, found " +
            std::to_string(data.size());
   }
-  for (size_t i = 0; i < a.bytes.size(); ++i) {
-    if (data[i] != a.bytes[i]) {
+  for (size_t i = 0; i < a.leading.size(); ++i) {
+    if (data[i] != a.leading[i]) {
       char text[96];
-      std::snprintf(text, sizeof text, "expected byte %zu of %s to be %02x, found %02x", i, a.text.c_str(),
-                    a.bytes[i], data[i]);
+      std::snprintf(text, sizeof text, "expected byte %zu of %s to be %02x, found %02x", i, a.name.c_str(),
+                    a.leading[i], data[i]);
       return text;
     }
   }
   return "";
 }
 
-std::string checkOutput(const Action& a, const std::string& output) {
+std::string checkOutput(const ExpectOutput& a, const std::string& output) {
   if (output == a.text) return "";
   return "expected output \"" + escaped(a.text) + "\", found \"" + escaped(output) + "\"";
 }

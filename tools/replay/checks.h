@@ -10,11 +10,13 @@
 namespace replay {
 
 // expect pixel, pixels and count, on the visible page's colour numbers.
-std::string checkScreen(const Action& expectation, const machine::host::Frame& frame);
+std::string checkScreen(const ExpectPixels& expectation, const machine::host::Frame& frame);
+std::string checkScreen(const ExpectCount& expectation, const machine::host::Frame& frame);
 // expect file and nofile, in the current folder.
-std::string checkFile(const Action& expectation);
+std::string checkFile(const ExpectFile& expectation);
+std::string checkFile(const ExpectNoFile& expectation);
 // expect output, against everything the program has written.
-std::string checkOutput(const Action& expectation, const std::string& output);
+std::string checkOutput(const ExpectOutput& expectation, const std::string& output);
 
 // The visible page as binary PGM, one byte per pixel holding its colour number.
 std::string writePgm(const machine::host::Frame& frame, const std::string& path);

@@ -1,12 +1,23 @@
 #include "tools/replay/runner.h"
 
 #include <exception>
+#include <variant>
 
 #include "tools/replay/checks.h"
 
 namespace replay {
 
 using machine::host::ScriptedHost;
+
+namespace {
+
+// One visitor from a set of lambdas, one per kind of step.
+template <class... Lambdas>
+struct Overloaded : Lambdas... {
+  using Lambdas::operator()...;
+};
+
+}  // namespace
 
 Runner::Runner(Scenario scenario, std::string name)
     : scenario_(std::move(scenario)), name_(std::move(name)), host_(scenario_.startTime) {
@@ -81,63 +92,63 @@ void Runner::applyPointer(int x, int y) {
 }
 
 std::string Runner::perform(const Action& a) {
-  if (a.isInput() && ended_)
-    return "the program has already ended, with status " + std::to_string(exitStatus_);
-  switch (a.kind) {
-    case Action::Move:
-      applyPointer(a.x1, a.y1);
-      break;
-    case Action::GlideStep:
-      if (a.step == 1) {
-        glideFromX_ = pointerX_;
-        glideFromY_ = pointerY_;
-      }
-      applyPointer(glideFromX_ + (a.x1 - glideFromX_) * a.step / a.steps,
-                   glideFromY_ + (a.y1 - glideFromY_) * a.step / a.steps);
-      break;
-    case Action::Press:
-      host_.setButtons(buttons_ |= a.buttons);
-      break;
-    case Action::Release:
-      host_.setButtons(buttons_ &= ~a.buttons);
-      break;
-    case Action::Key:
-      host_.typeKey(a.scanCode, a.character);
-      break;
-    case Action::Hold:
-      host_.setModifiers(modifiers_ |= a.modifiers);
-      break;
-    case Action::Free:
-      host_.setModifiers(modifiers_ &= uint8_t(~a.modifiers));
-      break;
-    case Action::Dump:
-      return writePgm(host_.frame(), a.text);
-    case Action::Shot:
-      if (host_.frame().width <= 0) return "no graphics screen to shoot (text mode)";
-      return host_.writePng(a.text) ? "" : "cannot write " + a.text;
-    case Action::ExpectPixel:
-    case Action::ExpectPixels:
-    case Action::ExpectCount:
-      return checkScreen(a, host_.frame());
-    case Action::ExpectExit:
-      if (!ended_)
-        return "expected the program to have ended with status " + std::to_string(a.count) +
-               ", found it running";
-      if (exitStatus_ != a.count) {
-        return "expected exit status " + std::to_string(a.count) + ", found " + std::to_string(exitStatus_);
-      }
-      break;
-    case Action::ExpectRunning:
-      if (ended_)
-        return "expected the program running, found it ended with status " + std::to_string(exitStatus_);
-      break;
-    case Action::ExpectFile:
-    case Action::ExpectNoFile:
-      return checkFile(a);
-    case Action::ExpectOutput:
-      return checkOutput(a, host_.standardOutput());
+  if (const Input* input = std::get_if<Input>(&a.what)) {
+    if (ended_) return "the program has already ended, with status " + std::to_string(exitStatus_);
+    apply(*input);
+    return "";
   }
-  return "";
+  return check(std::get<Check>(a.what));
+}
+
+void Runner::apply(const Input& input) {
+  std::visit(Overloaded{
+                 [&](const Move& m) { applyPointer(m.x, m.y); },
+                 [&](const GlideStep& g) {
+                   if (g.step == 1) {
+                     glideFromX_ = pointerX_;
+                     glideFromY_ = pointerY_;
+                   }
+                   applyPointer(glideFromX_ + (g.x - glideFromX_) * g.step / g.steps,
+                                glideFromY_ + (g.y - glideFromY_) * g.step / g.steps);
+                 },
+                 [&](const Press& p) { host_.setButtons(buttons_ |= p.buttons); },
+                 [&](const Release& r) { host_.setButtons(buttons_ &= ~r.buttons); },
+                 [&](const Key& k) { host_.typeKey(k.scanCode, k.character); },
+                 [&](const Hold& h) { host_.setModifiers(modifiers_ |= h.modifiers); },
+                 [&](const Free& f) { host_.setModifiers(modifiers_ &= uint8_t(~f.modifiers)); },
+             },
+             input);
+}
+
+std::string Runner::check(const Check& check) {
+  return std::visit(Overloaded{
+                        [&](const Dump& d) { return writePgm(host_.frame(), d.path); },
+                        [&](const Shot& s) -> std::string {
+                          if (host_.frame().width <= 0) return "no graphics screen to shoot (text mode)";
+                          return host_.writePng(s.path) ? "" : "cannot write " + s.path;
+                        },
+                        [&](const ExpectPixels& e) { return checkScreen(e, host_.frame()); },
+                        [&](const ExpectCount& e) { return checkScreen(e, host_.frame()); },
+                        [&](const ExpectExit& e) -> std::string {
+                          if (!ended_)
+                            return "expected the program to have ended with status " +
+                                   std::to_string(e.status) + ", found it running";
+                          if (exitStatus_ != e.status)
+                            return "expected exit status " + std::to_string(e.status) + ", found " +
+                                   std::to_string(exitStatus_);
+                          return "";
+                        },
+                        [&](const ExpectRunning&) -> std::string {
+                          if (ended_)
+                            return "expected the program running, found it ended with status " +
+                                   std::to_string(exitStatus_);
+                          return "";
+                        },
+                        [&](const ExpectFile& e) { return checkFile(e); },
+                        [&](const ExpectNoFile& e) { return checkFile(e); },
+                        [&](const ExpectOutput& e) { return checkOutput(e, host_.standardOutput()); },
+                    },
+                    check);
 }
 
 void Runner::fail(const Action& a, const std::string& what) {

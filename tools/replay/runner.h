@@ -34,6 +34,8 @@ class Runner {
 
   void onService();
   std::string perform(const Action& a);
+  void apply(const Input& input);
+  std::string check(const Check& check);
   void fail(const Action& a, const std::string& what);
   void applyPointer(int x, int y);
 

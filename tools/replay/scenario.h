@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <string>
+#include <type_traits>
+#include <variant>
 #include <vector>
 
 #include "machine/host/scripted/scripted_host.h"
@@ -13,45 +15,101 @@ namespace replay {
 // Virtual time the program runs after each input step before the next one applies.
 constexpr int64_t kInputGap = 30000;  // µs
 
-struct Action {
-  enum Kind {
-    Move,       // x, y
-    GlideStep,  // x, y: the target; step of steps
-    Press,      // buttons: the bit
-    Release,
-    Key,   // scanCode, character
-    Hold,  // modifiers: BIOS shift-flag bits
-    Free,
-    Dump,  // text: the file
-    Shot,
-    ExpectPixel,   // x1, y1, colour
-    ExpectPixels,  // x1, y1, x2, y2, colour
-    ExpectCount,   // x1, y1, x2, y2, colour, comparison, count
-    ExpectExit,    // count: the status
-    ExpectRunning,
-    ExpectFile,    // text: the name; count: the size; bytes: the leading bytes
-    ExpectNoFile,  // text: the name
-    ExpectOutput,  // text: the output, escapes resolved
-  };
-  Kind kind = Move;
-  int line = 0;      // 1-based line of the scenario file
-  int64_t time = 0;  // µs after the program's first machine call
-  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-  int step = 0, steps = 0;
+// Bounds of a whole scenario, so that a long file cannot ask for more than a run can hold.
+constexpr size_t kMaxActions = 1000000;
+constexpr int64_t kMaxScenarioTime = 24LL * 3600 * 1000000;  // µs: a day of virtual time
+
+// Input steps: what the scripted mouse and keyboard do.
+struct Move {
+  int x = 0, y = 0;
+};
+// One of `steps` equal steps from where the pointer was before the first one to (x, y).
+struct GlideStep {
+  int x = 0, y = 0;
+  int step = 1, steps = 1;
+};
+struct Press {
+  unsigned buttons = 0;  // bit 0 left, 1 right, 2 middle
+};
+struct Release {
   unsigned buttons = 0;
-  uint8_t scanCode = 0, character = 0, modifiers = 0;
+};
+struct Key {
+  uint8_t scanCode = 0, character = 0;
+};
+struct Hold {
+  uint8_t modifiers = 0;  // BIOS shift-flag bits
+};
+struct Free {
+  uint8_t modifiers = 0;
+};
+using Input = std::variant<Move, GlideStep, Press, Release, Key, Hold, Free>;
+
+// Checks and records of the screen: they take no time.
+struct Rectangle {
+  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // corners included
+};
+struct Dump {
+  std::string path;
+};
+struct Shot {
+  std::string path;
+};
+struct ExpectPixels {
+  Rectangle area;  // one point for `expect pixel`
+  int colour = 0;
+};
+struct ExpectCount {
+  Rectangle area;
   int colour = 0;
   char comparison = '=';  // '=', '<' or '>'
   int64_t count = 0;
-  std::string text;
-  std::vector<uint8_t> bytes;
+};
+struct ExpectExit {
+  int status = 0;
+};
+struct ExpectRunning {};
+struct ExpectFile {
+  std::string name;
+  int64_t size = 0;
+  std::vector<uint8_t> leading;
+};
+struct ExpectNoFile {
+  std::string name;
+};
+struct ExpectOutput {
+  std::string text;  // escapes resolved
+};
+using Check = std::variant<Dump, Shot, ExpectPixels, ExpectCount, ExpectExit, ExpectRunning, ExpectFile,
+                           ExpectNoFile, ExpectOutput>;
 
-  bool isInput() const { return kind <= Free; }
+template <class T, class Variant>
+struct IsAlternative;
+template <class T, class... Kinds>
+struct IsAlternative<T, std::variant<Kinds...>> : std::bool_constant<(std::is_same_v<T, Kinds> || ...)> {};
+
+struct Action {
+  int line = 0;      // 1-based line of the scenario file
+  int64_t time = 0;  // µs after the program's first machine call
+  std::variant<Input, Check> what;
+
+  bool isInput() const { return std::holds_alternative<Input>(what); }
+  // The step as one kind of input or check, or nullptr when it is another.
+  template <class T>
+  const T* as() const {
+    if constexpr (IsAlternative<T, Input>::value) {
+      const Input* input = std::get_if<Input>(&what);
+      return input ? std::get_if<T>(input) : nullptr;
+    } else {
+      const Check* check = std::get_if<Check>(&what);
+      return check ? std::get_if<T>(check) : nullptr;
+    }
+  }
 };
 
 struct Scenario {
   bool noMouse = false;
-  int64_t startTime = machine::host::ScriptedHost::kEightOClock;  // time of day, µs
+  int64_t startTime = machine::host::ScriptedHost::kEightOClock;  // time of day at start, µs
   std::vector<Action> actions;                                    // in order of time
   int64_t endTime = 0;                                            // when the last line's time has run out
   std::vector<std::string> lines;                                 // the source lines, for messages

@@ -150,49 +150,52 @@ class Parser {
       s_.startTime = timeOfDay(w[1]);
     } else if (cmd == "move") {
       words(w, 3, 3);
-      input(move(coordinate(w[1]), coordinate(w[2])));
+      input(Move{coordinate(w[1]), coordinate(w[2])});
     } else if (cmd == "glide") {
       words(w, 3, 4);
       glide(coordinate(w[1]), coordinate(w[2]), w.size() > 3 ? steps(w[3]) : 10);
-    } else if (cmd == "press" || cmd == "release") {
+    } else if (cmd == "press") {
       words(w, 2, 2);
-      Action a = make(cmd == "press" ? Action::Press : Action::Release);
-      a.buttons = buttonBit(w[1], true);
-      input(a);
+      input(Press{buttonBit(w[1], true)});
+    } else if (cmd == "release") {
+      words(w, 2, 2);
+      input(Release{buttonBit(w[1], true)});
     } else if (cmd == "click") {
       words(w, 4, 4);
       unsigned bit = buttonBit(w[1], false);
       int x = coordinate(w[2]), y = coordinate(w[3]);
-      input(move(x, y));
-      button(Action::Press, bit);
-      button(Action::Release, bit);
+      input(Move{x, y});
+      input(Press{bit});
+      input(Release{bit});
     } else if (cmd == "drag") {
       words(w, 6, 7);
       unsigned bit = buttonBit(w[1], false);
       int x1 = coordinate(w[2]), y1 = coordinate(w[3]), x2 = coordinate(w[4]), y2 = coordinate(w[5]);
       int n = w.size() > 6 ? steps(w[6]) : 10;
-      input(move(x1, y1));
-      button(Action::Press, bit);
+      input(Move{x1, y1});
+      input(Press{bit});
       glide(x2, y2, n);
-      button(Action::Release, bit);
+      input(Release{bit});
     } else if (cmd == "key") {
       words(w, 2, 2);
       KeyCode code{};
       if (!namedKey(w[1], code)) throw LineError{"unknown key \"" + w[1] + "\""};
-      key(code);
-    } else if (cmd == "hold" || cmd == "free") {
+      input(Key{code.scanCode, code.character});
+    } else if (cmd == "hold") {
       words(w, 2, 2);
-      Action a = make(cmd == "hold" ? Action::Hold : Action::Free);
-      a.modifiers = modifierBits(w[1]);
-      input(a);
+      input(Hold{modifierBits(w[1])});
+    } else if (cmd == "free") {
+      words(w, 2, 2);
+      input(Free{modifierBits(w[1])});
     } else if (cmd == "wait") {
       words(w, 2, 2);
-      time_ += parseNumber(w[1], 0, kMaxWait, "wait") * 1000;
-    } else if (cmd == "dump" || cmd == "shot") {
+      passTime(parseNumber(w[1], 0, kMaxWait, "wait") * 1000);
+    } else if (cmd == "dump") {
       words(w, 2, 2);
-      Action a = make(cmd == "dump" ? Action::Dump : Action::Shot);
-      a.text = w[1];
-      check(a);
+      check(Dump{w[1]});
+    } else if (cmd == "shot") {
+      words(w, 2, 2);
+      check(Shot{w[1]});
     } else if (cmd == "expect") {
       expect(w);
     } else {
@@ -211,47 +214,26 @@ class Parser {
     }
   }
 
-  Action make(Action::Kind kind) const {
-    Action a;
-    a.kind = kind;
-    a.line = number_;
-    a.time = time_;
-    return a;
+  void add(std::variant<Input, Check> what) {
+    if (s_.actions.size() >= kMaxActions)
+      throw LineError{"the scenario is too long: more than " + std::to_string(kMaxActions) + " steps"};
+    s_.actions.push_back(Action{number_, time_, std::move(what)});
   }
-
-  void input(Action a) {
-    a.time = time_;
-    s_.actions.push_back(std::move(a));
-    time_ += kInputGap;
-  }
-  void check(const Action& a) { s_.actions.push_back(a); }
-
-  Action move(int x, int y) const {
-    Action a = make(Action::Move);
-    a.x1 = x;
-    a.y1 = y;
-    return a;
-  }
-  void button(Action::Kind kind, unsigned bit) {
-    Action a = make(kind);
-    a.buttons = bit;
-    input(a);
-  }
-  void glide(int x, int y, int n) {
-    for (int i = 1; i <= n; ++i) {
-      Action a = make(Action::GlideStep);
-      a.x1 = x;
-      a.y1 = y;
-      a.step = i;
-      a.steps = n;
-      input(a);
+  void passTime(int64_t micros) {
+    if (micros > kMaxScenarioTime - time_) {
+      throw LineError{"the scenario is too long: more than " + std::to_string(kMaxScenarioTime / 3600000000) +
+                      " hours of virtual time"};
     }
+    time_ += micros;
   }
-  void key(KeyCode code) {
-    Action a = make(Action::Key);
-    a.scanCode = code.scanCode;
-    a.character = code.character;
-    input(a);
+  void input(Input step) {
+    add(std::move(step));
+    passTime(kInputGap);
+  }
+  void check(Check c) { add(std::move(c)); }
+
+  void glide(int x, int y, int n) {
+    for (int i = 1; i <= n; ++i) input(GlideStep{x, y, i, n});
   }
 
   static int steps(const std::string& word) { return int(parseNumber(word, 1, kMaxSteps, "step count")); }
@@ -287,14 +269,12 @@ class Parser {
         throw LineError{"type cannot type character code " + std::to_string(uint8_t(c))};
       codes.push_back(code);
     }
-    for (KeyCode code : codes) key(code);
+    for (KeyCode code : codes) input(Key{code.scanCode, code.character});
     ++commands_;
   }
 
   void expectOutput(const std::string& text) {
-    Action a = make(Action::ExpectOutput);
-    a.text = unescape(restAfter(text, 2));
-    check(a);
+    check(ExpectOutput{unescape(restAfter(text, 2))});
     ++commands_;
   }
 
@@ -303,62 +283,56 @@ class Parser {
       throw LineError{"expect needs a kind (pixel, pixels, count, exit, running, file, nofile, output)"};
     const std::string& what = w[1];
     auto colour = [](const std::string& word) { return int(parseNumber(word, 0, 255, "colour")); };
-    auto rectangle = [&](Action& a) {
-      a.x1 = coordinate(w[2]);
-      a.y1 = coordinate(w[3]);
-      a.x2 = coordinate(w[4]);
-      a.y2 = coordinate(w[5]);
-      if (a.x1 > a.x2 || a.y1 > a.y2) throw LineError{"the rectangle's first corner must be its top left"};
+    auto rectangle = [&] {
+      Rectangle r{coordinate(w[2]), coordinate(w[3]), coordinate(w[4]), coordinate(w[5])};
+      if (r.x1 > r.x2 || r.y1 > r.y2) throw LineError{"the rectangle's first corner must be its top left"};
+      return r;
     };
-    Action a = make(Action::ExpectPixel);
     if (what == "pixel") {
       words(w, 5, 5);
-      a.x1 = coordinate(w[2]);
-      a.y1 = coordinate(w[3]);
-      a.colour = colour(w[4]);
+      int x = coordinate(w[2]), y = coordinate(w[3]);
+      check(ExpectPixels{{x, y, x, y}, colour(w[4])});
     } else if (what == "pixels") {
       words(w, 7, 7);
-      a.kind = Action::ExpectPixels;
-      rectangle(a);
-      a.colour = colour(w[6]);
+      Rectangle area = rectangle();
+      check(ExpectPixels{area, colour(w[6])});
     } else if (what == "count") {
       words(w, 8, 8);
-      a.kind = Action::ExpectCount;
-      rectangle(a);
-      a.colour = colour(w[6]);
+      ExpectCount c;
+      c.area = rectangle();
+      c.colour = colour(w[6]);
       std::string n = w[7];
       if (n[0] == '<' || n[0] == '>') {
-        a.comparison = n[0];
+        c.comparison = n[0];
         n = n.substr(1);
       }
-      a.count = parseNumber(n, 0, int64_t(1) << 32, "count");
+      c.count = parseNumber(n, 0, int64_t(1) << 32, "count");
+      check(c);
     } else if (what == "exit") {
       words(w, 3, 3);
-      a.kind = Action::ExpectExit;
-      a.count = parseNumber(w[2], -2147483648LL, 2147483647LL, "status");
+      check(ExpectExit{int(parseNumber(w[2], INT_MIN, INT_MAX, "status"))});
     } else if (what == "running") {
       words(w, 2, 2);
-      a.kind = Action::ExpectRunning;
+      check(ExpectRunning{});
     } else if (what == "file") {
       if (w.size() < 4) words(w, 4, 4);
-      a.kind = Action::ExpectFile;
-      a.text = w[2];
-      a.count = parseNumber(w[3], 0, INT64_MAX, "file size");
+      ExpectFile f;
+      f.name = w[2];
+      f.size = parseNumber(w[3], 0, INT64_MAX, "file size");
       for (size_t i = 4; i < w.size(); ++i) {
         const std::string& b = w[i];
         if (b.size() != 2 || hexDigit(b[0]) < 0 || hexDigit(b[1]) < 0)
           throw LineError{"bad byte \"" + b + "\" (two hex digits)"};
-        a.bytes.push_back(uint8_t(hexDigit(b[0]) * 16 + hexDigit(b[1])));
+        f.leading.push_back(uint8_t(hexDigit(b[0]) * 16 + hexDigit(b[1])));
       }
-      if (int64_t(a.bytes.size()) > a.count) throw LineError{"more leading bytes than the file size"};
+      if (int64_t(f.leading.size()) > f.size) throw LineError{"more leading bytes than the file size"};
+      check(std::move(f));
     } else if (what == "nofile") {
       words(w, 3, 3);
-      a.kind = Action::ExpectNoFile;
-      a.text = w[2];
+      check(ExpectNoFile{w[2]});
     } else {
       throw LineError{"unknown expectation \"" + what + "\""};
     }
-    check(a);
   }
 
   Scenario& s_;

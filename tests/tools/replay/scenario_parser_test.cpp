@@ -69,6 +69,31 @@ TEST(ScenarioParser, RejectsBadLinesNamingTheLine) {
   }
 }
 
+// A scenario that passes every per-line limit can still ask for more steps or time than a run holds.
+TEST(ScenarioParser, RefusesAScenarioTooLongAsAWhole) {
+  struct Case {
+    std::string line;
+    int lines;
+    int failsAt;
+    const char* message;
+  } cases[] = {
+      {"glide 1 1 10000\n", 20000, 101, "more than 1000000 steps"},
+      {"expect pixel 0 0 0\n", 1000001, 1000001, "more than 1000000 steps"},
+      {"wait 86400000\n", 3, 2, "more than 24 hours of virtual time"},
+      {"wait 86399971\nmove 1 1\n", 1, 2, "more than 24 hours of virtual time"},
+  };
+  for (const Case& c : cases) {
+    std::string text;
+    for (int i = 0; i < c.lines; ++i) text += c.line;
+    Scenario s;
+    ParseError e;
+    EXPECT_FALSE(parseScenario(text, s, e)) << c.line;
+    EXPECT_EQ(e.line, c.failsAt) << c.line;
+    EXPECT_NE(e.message.find(c.message), std::string::npos) << c.line << " -> " << e.message;
+  }
+  EXPECT_EQ(parsed("wait 86399970\nmove 1 1\n").endTime, kMaxScenarioTime);
+}
+
 TEST(ScenarioParser, MissingFileIsAnError) {
   Scenario s;
   ParseError e;
@@ -90,40 +115,43 @@ TEST(ScenarioParser, InputStepsAreThirtyMillisecondsApartAndWaitsAddTheirLength)
       "drag right 1 1 4 4 2\n"
       "dump a.pgm\n"
       "wait 70\n");
+  enum Kind { kMove, kGlide, kPress, kRelease, kPixel, kRunning, kDump };
+  auto kindOf = [](const Action& a) {
+    if (a.as<Move>()) return kMove;
+    if (a.as<GlideStep>()) return kGlide;
+    if (a.as<Press>()) return kPress;
+    if (a.as<Release>()) return kRelease;
+    if (a.as<ExpectPixels>()) return kPixel;
+    if (a.as<ExpectRunning>()) return kRunning;
+    EXPECT_NE(a.as<Dump>(), nullptr) << a.line;
+    return kDump;
+  };
   struct Step {
-    Action::Kind kind;
+    Kind kind;
     int64_t time;
     int line;
   } expected[] = {
-      {Action::Move, 0, 1},
-      {Action::ExpectPixel, 130 * ms, 3},
-      {Action::Move, 130 * ms, 4},
-      {Action::Press, 160 * ms, 4},
-      {Action::Release, 190 * ms, 4},
-      {Action::ExpectRunning, 220 * ms, 5},
-      {Action::GlideStep, 220 * ms, 6},
-      {Action::GlideStep, 250 * ms, 6},
-      {Action::GlideStep, 280 * ms, 6},
-      {Action::Move, 310 * ms, 7},
-      {Action::Press, 340 * ms, 7},
-      {Action::GlideStep, 370 * ms, 7},
-      {Action::GlideStep, 400 * ms, 7},
-      {Action::Release, 430 * ms, 7},
-      {Action::Dump, 460 * ms, 8},
+      {kMove, 0, 1},           {kPixel, 130 * ms, 3},   {kMove, 130 * ms, 4},  {kPress, 160 * ms, 4},
+      {kRelease, 190 * ms, 4}, {kRunning, 220 * ms, 5}, {kGlide, 220 * ms, 6}, {kGlide, 250 * ms, 6},
+      {kGlide, 280 * ms, 6},   {kMove, 310 * ms, 7},    {kPress, 340 * ms, 7}, {kGlide, 370 * ms, 7},
+      {kGlide, 400 * ms, 7},   {kRelease, 430 * ms, 7}, {kDump, 460 * ms, 8},
   };
   ASSERT_EQ(s.actions.size(), std::size(expected));
   for (size_t i = 0; i < std::size(expected); ++i) {
-    EXPECT_EQ(s.actions[i].kind, expected[i].kind) << i;
+    EXPECT_EQ(kindOf(s.actions[i]), expected[i].kind) << i;
     EXPECT_EQ(s.actions[i].time, expected[i].time) << i;
     EXPECT_EQ(s.actions[i].line, expected[i].line) << i;
+    EXPECT_EQ(s.actions[i].isInput(), kindOf(s.actions[i]) != kPixel && kindOf(s.actions[i]) != kRunning &&
+                                          kindOf(s.actions[i]) != kDump)
+        << i;
   }
   EXPECT_EQ(s.endTime, 530 * ms);
-  EXPECT_EQ(s.actions[1].x1, 1);
-  EXPECT_EQ(s.actions[3].buttons, 1u);
-  EXPECT_EQ(s.actions[10].buttons, 2u);
-  EXPECT_EQ(s.actions[8].step, 3);
-  EXPECT_EQ(s.actions[8].steps, 3);
-  EXPECT_EQ(s.actions[14].text, "a.pgm");
+  EXPECT_EQ(s.actions[1].as<ExpectPixels>()->area.x1, 1);
+  EXPECT_EQ(s.actions[3].as<Press>()->buttons, 1u);
+  EXPECT_EQ(s.actions[10].as<Press>()->buttons, 2u);
+  EXPECT_EQ(s.actions[8].as<GlideStep>()->step, 3);
+  EXPECT_EQ(s.actions[8].as<GlideStep>()->steps, 3);
+  EXPECT_EQ(s.actions[14].as<Dump>()->path, "a.pgm");
   EXPECT_EQ(parsed("glide 1 1").actions.size(), 10u);  // ten steps by default
 }
 
@@ -134,14 +162,16 @@ TEST(ScenarioParser, KeysAndTypedTextGiveBiosCodes) {
   } expected[] = {{28, 13}, {68, 0}, {73, 0}, {30, 'a'}, {57, ' '}, {48, 'B'}, {4, '#'}, {2, '1'}, {1, 27}};
   ASSERT_EQ(s.actions.size(), std::size(expected) + 2);
   for (size_t i = 0; i < std::size(expected); ++i) {
-    EXPECT_EQ(s.actions[i].kind, Action::Key);
-    EXPECT_EQ(s.actions[i].scanCode, expected[i].scan) << i;
-    EXPECT_EQ(s.actions[i].character, expected[i].character) << i;
+    const Key* key = s.actions[i].as<Key>();
+    ASSERT_NE(key, nullptr) << i;
+    EXPECT_EQ(key->scanCode, expected[i].scan) << i;
+    EXPECT_EQ(key->character, expected[i].character) << i;
     EXPECT_EQ(s.actions[i].time, int64_t(i) * 30 * ms);
   }
-  EXPECT_EQ(s.actions[9].kind, Action::Hold);
-  EXPECT_EQ(s.actions[9].modifiers, 0x03);
-  EXPECT_EQ(s.actions[10].modifiers, 0x08);
+  ASSERT_NE(s.actions[9].as<Hold>(), nullptr);
+  EXPECT_EQ(s.actions[9].as<Hold>()->modifiers, 0x03);
+  ASSERT_NE(s.actions[10].as<Free>(), nullptr);
+  EXPECT_EQ(s.actions[10].as<Free>()->modifiers, 0x08);
 }
 
 TEST(ScenarioParser, StartSettingsAndExpectations) {
@@ -159,15 +189,15 @@ TEST(ScenarioParser, StartSettingsAndExpectations) {
   EXPECT_TRUE(s.noMouse);
   EXPECT_EQ(s.startTime, ((21 * 60 + 30) * 60 + 15) * 1000000LL);
   ASSERT_EQ(s.actions.size(), 7u);
-  EXPECT_EQ(s.actions[0].text, "a\n\a\\ # b");
-  EXPECT_EQ(s.actions[1].text, "");
-  EXPECT_EQ(s.actions[2].comparison, '>');
-  EXPECT_EQ(s.actions[2].count, 12);
-  EXPECT_EQ(s.actions[3].comparison, '=');
-  EXPECT_EQ(s.actions[4].bytes, (std::vector<uint8_t>{0x09, 0x00, 0xFF}));
-  EXPECT_EQ(s.actions[4].count, 9);
-  EXPECT_EQ(s.actions[5].text, "x.w");
-  EXPECT_EQ(s.actions[6].count, -1);
+  EXPECT_EQ(s.actions[0].as<ExpectOutput>()->text, "a\n\a\\ # b");
+  EXPECT_EQ(s.actions[1].as<ExpectOutput>()->text, "");
+  EXPECT_EQ(s.actions[2].as<ExpectCount>()->comparison, '>');
+  EXPECT_EQ(s.actions[2].as<ExpectCount>()->count, 12);
+  EXPECT_EQ(s.actions[3].as<ExpectCount>()->comparison, '=');
+  EXPECT_EQ(s.actions[4].as<ExpectFile>()->leading, (std::vector<uint8_t>{0x09, 0x00, 0xFF}));
+  EXPECT_EQ(s.actions[4].as<ExpectFile>()->size, 9);
+  EXPECT_EQ(s.actions[5].as<ExpectNoFile>()->name, "x.w");
+  EXPECT_EQ(s.actions[6].as<ExpectExit>()->status, -1);
   EXPECT_EQ(s.endTime, 0);
 
   EXPECT_FALSE(parsed("").noMouse);
