@@ -1,9 +1,14 @@
 #include "paintbox/file_prompts.h"
 
+#include <cerrno>
+#include <cstring>
+
+#include "machine/dos/runtime.h"
 #include "machine/graphics/graphics.h"
 #include "paintbox/clipboard.h"
 #include "uikit/controls/text_field.h"
 #include "uikit/pictures/text_output.h"
+#include "uikit/platform/bios_utils.h"
 #include "uikit/platform/mouse.h"
 
 namespace paintbox {
@@ -50,7 +55,13 @@ int16_t prompt(const char* label, void (*use)(const char* name)) {
 }  // namespace
 
 int16_t savePrompt() {
-  return prompt("Save: ", [](const char* name) { clipboard.save(name); });
+  return prompt("Save: ", [](const char* name) {
+    // A save that fails leaves any earlier file as it was; the user hears and reads why.
+    if (clipboard.save(name) == 0) {
+      dos::printError("paintbox: could not save %s: %s\n", name, std::strerror(errno));
+      uikit::beep();
+    }
+  });
 }
 
 int16_t loadPrompt() {

@@ -12,8 +12,31 @@ namespace {
 constexpr unsigned kSpeakerClock = 1193181;
 constexpr unsigned long kFreeMemory = 0x7FFF0000UL;
 
+using Stream = void (machine::host::Host::*)(const char* data, size_t size);
+
 void write(const char* data, size_t size) {
   pc().host().writeStandardOutput(data, size);
+}
+
+// Formats as vprintf does and hands the text to the host's stream in one piece.
+int formatTo(Stream stream, const char* format, va_list args) {
+  char small[256];
+  va_list again;
+  va_copy(again, args);
+  int size = std::vsnprintf(small, sizeof small, format, args);
+  if (size < 0) {
+    va_end(again);
+    return size;
+  }
+  if (size_t(size) < sizeof small) {
+    (pc().host().*stream)(small, size_t(size));
+  } else {
+    std::vector<char> large(size_t(size) + 1);
+    std::vsnprintf(large.data(), large.size(), format, again);
+    (pc().host().*stream)(large.data(), size_t(size));
+  }
+  va_end(again);
+  return size;
 }
 
 }  // namespace
@@ -84,25 +107,19 @@ unsigned long coreleft() {
 
 int printf(const char* format, ...) {
   pc().enter(false);
-  char small[256];
   va_list args;
   va_start(args, format);
-  va_list again;
-  va_copy(again, args);
-  int size = std::vsnprintf(small, sizeof small, format, args);
+  int size = formatTo(&machine::host::Host::writeStandardOutput, format, args);
   va_end(args);
-  if (size < 0) {
-    va_end(again);
-    return size;
-  }
-  if (size_t(size) < sizeof small) {
-    write(small, size_t(size));
-  } else {
-    std::vector<char> large(size_t(size) + 1);
-    std::vsnprintf(large.data(), large.size(), format, again);
-    write(large.data(), size_t(size));
-  }
-  va_end(again);
+  return size;
+}
+
+int printError(const char* format, ...) {
+  pc().enter(false);
+  va_list args;
+  va_start(args, format);
+  int size = formatTo(&machine::host::Host::writeStandardError, format, args);
+  va_end(args);
   return size;
 }
 

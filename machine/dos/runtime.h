@@ -25,6 +25,8 @@ unsigned long coreleft();  // free heap memory: always ample on this machine
 // Standard output, flushed at once.
 int printf(const char* format, ...) __attribute__((format(printf, 1, 2)));
 int putchar(int c);
+// Standard error, flushed at once: for the one line a program writes when a save fails.
+int printError(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 // Ends the program with the status; the machine's program runner returns it.
 [[noreturn]] void exit(int status);

@@ -48,6 +48,11 @@ Host* installed = nullptr;
 
 }  // namespace
 
+void Host::writeStandardError(const char* data, size_t size) {
+  std::fwrite(data, 1, size, stderr);
+  std::fflush(stderr);
+}
+
 LocalDay localDayNow() {
   std::time_t t = std::time(nullptr);
   std::tm local{};

@@ -74,6 +74,9 @@ class Host {
   virtual void speaker(unsigned hz) = 0;                  // 0 silences the speaker
   // The program's standard output, unchanged (the real host writes it to stdout at once).
   virtual void writeStandardOutput(const char* data, size_t size) = 0;
+  // The program's standard error, unchanged; written to the process's stderr at once unless a host
+  // does otherwise.
+  virtual void writeStandardError(const char* data, size_t size);
 };
 
 // The local day at this moment, as the real hosts start their clocks from it.

@@ -1,11 +1,12 @@
 #include "uikit/pictures/picture.h"
 
+#include <cerrno>
 #include <cstdio>
 
+#include "machine/dos/file_access.h"
 #include "machine/graphics/graphics.h"
 #include "uikit/controls/image_word.h"
 #include "uikit/pictures/image_buffer.h"
-#include "uikit/pictures/image_file.h"
 #include "uikit/platform/bios_utils.h"
 #include "uikit/platform/mouse.h"
 
@@ -49,7 +50,7 @@ int16_t Picture::capture(int16_t left, int16_t top, int16_t right, int16_t botto
 // Picture; otherwise the Picture stays empty, as for a missing file.
 void Picture::load(const char* name) {
   release();
-  std::FILE* f = std::fopen(name, "rb");
+  std::FILE* f = dos::openForReading(name);
   if (!f) return;
   uint8_t header[4];
   if (std::fread(header, 1, 4, f) == 4) {
@@ -67,8 +68,12 @@ void Picture::load(const char* name) {
   std::fclose(f);
 }
 
-void Picture::save(const char* name) {
-  if (image) writeImageFile(name, image, imageSize);
+int16_t Picture::save(const char* name) {
+  if (!image) return 1;
+  const int error = dos::saveFile(name, image, imageSize);
+  if (error == 0) return 1;
+  errno = error;
+  return 0;
 }
 
 void Picture::drawMode(int mode) {

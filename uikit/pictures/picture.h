@@ -22,7 +22,9 @@ class Picture : public GraphicObject {
   void init(int16_t x, int16_t y);
   int16_t capture(int16_t left, int16_t top, int16_t right, int16_t bottom);  // 1 done, 0 no memory
   void load(const char* name);
-  void save(const char* name);
+  // 0 when the held image could not be written, errno telling why (the file is then as it was);
+  // 1 otherwise. An empty Picture writes no file.
+  int16_t save(const char* name);
 
   void draw();     // copy
   void drawXor();  // XOR

@@ -3,11 +3,11 @@
 #include <cstdio>
 #include <cstring>
 
+#include "machine/dos/file_access.h"
 #include "machine/dos/runtime.h"
 #include "machine/graphics/graphics.h"
 #include "uikit/controls/image_word.h"
 #include "uikit/pictures/image_buffer.h"
-#include "uikit/pictures/image_file.h"
 #include "uikit/platform/mouse.h"
 
 namespace uikit {
@@ -126,7 +126,7 @@ int16_t Window::isOverResizeCorner() {
 int16_t Window::saveBackground() {
   char name[16];
   if (!savedBackground || !fileName(name)) return 0;
-  if (!writeImageFile(name, savedBackground, areaSize())) return 0;
+  if (dos::saveFile(name, savedBackground, areaSize()) != 0) return 0;
   freeImageBuffer(savedBackground);
   return 1;
 }
@@ -136,7 +136,7 @@ int16_t Window::saveBackground() {
 int16_t Window::loadBackground() {
   char name[16];
   if (!fileName(name)) return 0;
-  std::FILE* f = std::fopen(name, "rb");
+  std::FILE* f = dos::openForReading(name);
   if (!f) return 0;
   const uint32_t size = areaSize();
   uint8_t* buffer = newImageBuffer(saveable(size) ? size : 0);

@@ -63,6 +63,11 @@ void ScriptedHost::writeStandardOutput(const char* data, size_t size) {
   std::fflush(stdout);
 }
 
+void ScriptedHost::writeStandardError(const char* data, size_t size) {
+  stderr_.append(data, size);
+  Host::writeStandardError(data, size);
+}
+
 void ScriptedHost::movePointer(int x, int y) {
   if (machine_) machine_->pointerMoved(x, y);
 }

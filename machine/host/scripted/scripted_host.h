@@ -34,6 +34,9 @@ class ScriptedHost final : public Host {
   // Passed to the real stdout unchanged, and kept for inspection.
   void writeStandardOutput(const char* data, size_t size) override;
   const std::string& standardOutput() const { return stdout_; }
+  // Passed to the real stderr unchanged, and kept for inspection.
+  void writeStandardError(const char* data, size_t size) override;
+  const std::string& standardError() const { return stderr_; }
 
   // Scripted input, handed to the machine at once.
   void setMousePresent(bool present) { mousePresent_ = present; }
@@ -91,6 +94,7 @@ class ScriptedHost final : public Host {
   unsigned speakerHz_ = 0;
   std::vector<SpeakerChange> speakerLog_;
   std::string stdout_;
+  std::string stderr_;
 };
 
 }  // namespace machine::host

@@ -1,0 +1,137 @@
+#include "machine/dos/file_access.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <cstdint>
+#include <string>
+
+namespace dos {
+namespace {
+
+std::atomic<SaveFaultHook> faultHook{nullptr};
+
+int injected(SaveStep step) {
+  SaveFaultHook hook = faultHook.load(std::memory_order_relaxed);
+  return hook != nullptr ? hook(step) : 0;
+}
+
+// The folder part of a path, as open() takes it: "." for a bare name.
+std::string folderOf(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}
+
+// A name in `folder` that nothing else uses yet: process, a counter and the clock in hex, so neither
+// a concurrent save nor one killed half way leaves a file of the same name (O_EXCL settles the rest).
+std::string temporaryName(const std::string& folder, uint64_t attempt) {
+  static std::atomic<uint64_t> counter{0};
+  const uint64_t clock = uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
+  uint64_t mix =
+      (uint64_t(getpid()) << 40) ^ (counter.fetch_add(1) << 20) ^ clock ^ (attempt * 0x9E3779B97F4A7C15ull);
+  static const char digits[] = "0123456789abcdef";
+  std::string name = folder == "." ? std::string() : folder + "/";
+  name += ".~save-";
+  for (int i = 0; i < 16; ++i, mix >>= 4) name += digits[mix & 15];
+  return name;
+}
+
+int openTemporary(const std::string& folder, std::string* name) {
+  for (uint64_t attempt = 0;; ++attempt) {
+    *name = temporaryName(folder, attempt);
+    const int fd = ::open(name->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0 || errno != EEXIST || attempt == 100) return fd;
+  }
+}
+
+bool writeAll(int fd, const uint8_t* data, size_t size) {
+  while (size > 0) {
+    const ssize_t n = ::write(fd, data, size);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    data += n;
+    size -= size_t(n);
+  }
+  return true;
+}
+
+// Flushes the folder's entry for the renamed file. Folders that cannot be flushed (some file systems
+// answer EINVAL) lose nothing by it.
+int syncFolder(const std::string& folder) {
+  if (int e = injected(SaveStep::SyncFolder)) return e;
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return 0;
+  int error = 0;
+  if (::fsync(fd) != 0 && errno != EINVAL && errno != ENOTSUP) error = errno;
+  ::close(fd);
+  return error;
+}
+
+}  // namespace
+
+std::FILE* openForReading(const char* name) {
+  // O_NONBLOCK: opening a FIFO must not wait for a writer; it is cleared again for the reads.
+  const int fd = ::open(name, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return nullptr;
+  struct stat st {};
+  int error = 0;
+  if (::fstat(fd, &st) != 0)
+    error = errno;
+  else if (S_ISDIR(st.st_mode))
+    error = EISDIR;
+  else if (!S_ISREG(st.st_mode))
+    error = ENXIO;
+  else if (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0)
+    error = errno;
+  std::FILE* file = error == 0 ? ::fdopen(fd, "rb") : nullptr;
+  if (file == nullptr) {
+    if (error == 0) error = errno;
+    ::close(fd);
+    errno = error;
+  }
+  return file;
+}
+
+int saveFile(const char* name, const void* data, std::size_t size) {
+  const std::string target = name;
+  if (target.empty()) return ENOENT;
+  const std::string folder = folderOf(target);
+  std::string temp;
+  int error = injected(SaveStep::Create);
+  const int fd = error != 0 ? -1 : openTemporary(folder, &temp);
+  if (fd < 0) return error != 0 ? error : errno;
+
+  // A file being replaced keeps its permissions (a new one gets the usual 0666 less the umask).
+  struct stat old {};
+  if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) ::fchmod(fd, old.st_mode & 07777);
+
+  const uint8_t* bytes = static_cast<const uint8_t*>(data);
+  const size_t half = size / 2;
+  if (!writeAll(fd, bytes, half))
+    error = errno;
+  else if ((error = injected(SaveStep::Write)) == 0 && !writeAll(fd, bytes + half, size - half))
+    error = errno;
+  if (error == 0 && (error = injected(SaveStep::Sync)) == 0 && ::fsync(fd) != 0) error = errno;
+  if (::close(fd) != 0 && error == 0) error = errno;
+  if (error == 0 && (error = injected(SaveStep::Rename)) == 0 && ::rename(temp.c_str(), target.c_str()) != 0)
+    error = errno;
+  if (error != 0) {
+    ::unlink(temp.c_str());
+    return error;
+  }
+  return syncFolder(folder);
+}
+
+void setSaveFaultHook(SaveFaultHook hook) {
+  faultHook.store(hook, std::memory_order_relaxed);
+}
+
+}  // namespace dos

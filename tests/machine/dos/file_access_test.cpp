@@ -1,0 +1,180 @@
+#include "machine/dos/file_access.h"
+
+#include <dirent.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+
+namespace {
+
+// A fresh folder for each test, removed with everything in it afterwards.
+class FileAccessTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/file_access_test.XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    dir_ = pattern;
+  }
+  void TearDown() override {
+    dos::setSaveFaultHook(nullptr);
+    std::system(("rm -rf '" + dir_ + "'").c_str());
+  }
+  std::string path(const std::string& name) const { return dir_ + "/" + name; }
+  void put(const std::string& name, const std::string& bytes) const {
+    std::ofstream(path(name), std::ios::binary) << bytes;
+  }
+  std::string contents(const std::string& name) const {
+    std::ifstream in(path(name), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  std::set<std::string> entries() const {
+    std::set<std::string> names;
+    DIR* d = opendir(dir_.c_str());
+    while (dirent* e = readdir(d)) {
+      const std::string n = e->d_name;
+      if (n != "." && n != "..") names.insert(n);
+    }
+    closedir(d);
+    return names;
+  }
+
+  std::string dir_;
+};
+
+TEST_F(FileAccessTest, OpensARegularFileForReading) {
+  put("pic", std::string("\x01\x00\x02\x00rest", 8));
+  std::FILE* f = dos::openForReading(path("pic").c_str());
+  ASSERT_NE(f, nullptr);
+  char buffer[16];
+  EXPECT_EQ(std::fread(buffer, 1, sizeof buffer, f), 8u);
+  EXPECT_EQ(std::string(buffer, 8), std::string("\x01\x00\x02\x00rest", 8));
+  std::fclose(f);
+}
+
+// Each of these is refused at once, as a missing file is: a FIFO without a writer would block a
+// plain open for good.
+TEST_F(FileAccessTest, RefusesWhatIsNotARegularFileWithoutWaiting) {
+  ASSERT_EQ(mkfifo(path("fifo").c_str(), 0600), 0);
+  ASSERT_EQ(mkdir(path("folder").c_str(), 0700), 0);
+  const struct {
+    std::string name;
+    int error;
+  } cases[] = {
+      {path("missing"), ENOENT}, {path("fifo"), ENXIO},           {path("folder"), EISDIR},
+      {"/dev/null", ENXIO},      {path("missing/below"), ENOENT},
+  };
+  for (const auto& c : cases) {
+    errno = 0;
+    EXPECT_EQ(dos::openForReading(c.name.c_str()), nullptr) << c.name;
+    EXPECT_EQ(errno, c.error) << c.name;
+  }
+}
+
+TEST_F(FileAccessTest, SaveWritesTheBytesAndLeavesNothingElse) {
+  const std::string bytes("\x09\x00\x09\x00\xff\x00pixels", 12);
+  EXPECT_EQ(dos::saveFile(path("cut1").c_str(), bytes.data(), bytes.size()), 0);
+  EXPECT_EQ(contents("cut1"), bytes);
+  EXPECT_EQ(entries(), std::set<std::string>{"cut1"});
+}
+
+TEST_F(FileAccessTest, SaveInTheCurrentFolderByABareName) {
+  char* before = getcwd(nullptr, 0);
+  ASSERT_EQ(chdir(dir_.c_str()), 0);
+  const int result = dos::saveFile("bare", "abc", 3);
+  ASSERT_EQ(chdir(before), 0);
+  std::free(before);
+  EXPECT_EQ(result, 0);
+  EXPECT_EQ(contents("bare"), "abc");
+  EXPECT_EQ(entries(), std::set<std::string>{"bare"});
+}
+
+TEST_F(FileAccessTest, SaveReplacesAFileAndKeepsItsPermissions) {
+  put("pic", "old contents");
+  ASSERT_EQ(chmod(path("pic").c_str(), 0640), 0);
+  EXPECT_EQ(dos::saveFile(path("pic").c_str(), "new", 3), 0);
+  EXPECT_EQ(contents("pic"), "new");
+  struct stat st {};
+  ASSERT_EQ(stat(path("pic").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+  EXPECT_EQ(entries(), std::set<std::string>{"pic"});
+}
+
+TEST_F(FileAccessTest, SaveOfNoBytesMakesAnEmptyFile) {
+  put("pic", "old");
+  EXPECT_EQ(dos::saveFile(path("pic").c_str(), "", 0), 0);
+  EXPECT_EQ(contents("pic"), "");
+}
+
+// Failures the file system gives by itself: nothing is changed and no temporary file stays.
+TEST_F(FileAccessTest, AFailedSaveLeavesEverythingAsItWas) {
+  ASSERT_EQ(mkdir(path("folder").c_str(), 0700), 0);
+  put("folder/inside", "kept");
+  const struct {
+    std::string name;
+    int error;
+  } cases[] = {
+      {path("folder"), EISDIR},
+      {path(std::string(300, 'n')), ENAMETOOLONG},
+      {path("missing/pic"), ENOENT},
+      {"", ENOENT},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(dos::saveFile(c.name.c_str(), "data", 4), c.error) << c.name;
+    EXPECT_EQ(entries(), std::set<std::string>{"folder"}) << c.name;
+  }
+  EXPECT_EQ(contents("folder/inside"), "kept");
+}
+
+dos::SaveStep failingStep;
+int failingError;
+int failAtStep(dos::SaveStep step) {
+  return step == failingStep ? failingError : 0;
+}
+
+// A full disk part way through the write, an unwritable folder, a failing flush or rename: the old
+// file is intact, the temporary file is gone and the step's reason comes back.
+TEST_F(FileAccessTest, AFaultAtAnyStepKeepsTheOldFile) {
+  const struct {
+    dos::SaveStep step;
+    int error;
+  } cases[] = {
+      {dos::SaveStep::Create, EACCES}, {dos::SaveStep::Create, EROFS}, {dos::SaveStep::Write, ENOSPC},
+      {dos::SaveStep::Write, EDQUOT},  {dos::SaveStep::Sync, EIO},     {dos::SaveStep::Rename, EXDEV},
+  };
+  for (const auto& c : cases) {
+    put("pic", "old contents");
+    failingStep = c.step;
+    failingError = c.error;
+    dos::setSaveFaultHook(&failAtStep);
+    EXPECT_EQ(dos::saveFile(path("pic").c_str(), "new contents, longer", 20), c.error) << int(c.step);
+    dos::setSaveFaultHook(nullptr);
+    EXPECT_EQ(contents("pic"), "old contents") << int(c.step);
+    EXPECT_EQ(entries(), std::set<std::string>{"pic"}) << int(c.step);
+  }
+}
+
+// The new file is in place by then; the failure still says the save may not last.
+TEST_F(FileAccessTest, AFailedFolderFlushIsReported) {
+  failingStep = dos::SaveStep::SyncFolder;
+  failingError = EIO;
+  dos::setSaveFaultHook(&failAtStep);
+  EXPECT_EQ(dos::saveFile(path("pic").c_str(), "new", 3), EIO);
+  EXPECT_EQ(entries(), std::set<std::string>{"pic"});
+}
+
+// Files a killed save left behind never stand in the way of the next one.
+TEST_F(FileAccessTest, LeftoversOfEarlierSavesDoNotCollide) {
+  put(".~save-0000000000000000", "left by a killed save");
+  EXPECT_EQ(dos::saveFile(path("pic").c_str(), "y", 1), 0);
+  EXPECT_EQ(contents("pic"), "y");
+  EXPECT_EQ(entries(), (std::set<std::string>{"pic", ".~save-0000000000000000"}));
+}
+
+}  // namespace
