@@ -11,8 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "machine/graphics/video.h"
-
 namespace {
 
 void enter(bool full) {

@@ -1,5 +1,5 @@
 // paintbox in a window of its own.
-#include "machine/host/sdl/sdl_host.h"
+#include "machine/host/sdl/run_with_sdl.h"
 #include "paintbox/entry.h"
 
 int main() {

@@ -4,14 +4,12 @@
 #include "paintbox/drawing_area.h"
 #include "paintbox/tools.h"
 #include "uikit/platform/mouse.h"
+#include "uikit/platform/screen.h"
 
 namespace paintbox {
 
 using uikit::mouse;
-
-int16_t randomBelow(int16_t n) {
-  return int16_t((int32_t(dos::rand()) * n) / 32768);
-}
+using uikit::randomBelow;
 
 void sprayTool(int16_t foreground) {
   constexpr unsigned kDotInterval = 20;  // milliseconds

@@ -18,7 +18,4 @@ void boxTool(int16_t foreground);
 void fboxTool(int16_t foreground, int16_t background, int16_t pattern);
 void eraseTool(int16_t background, int16_t pattern);
 
-// 0 ... n - 1 from the run time's generator, scaled in 32-bit arithmetic.
-int16_t randomBelow(int16_t n);
-
 }  // namespace paintbox

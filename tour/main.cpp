@@ -1,5 +1,5 @@
 // tour in a window of its own.
-#include "machine/host/sdl/sdl_host.h"
+#include "machine/host/sdl/run_with_sdl.h"
 #include "tour/entry.h"
 
 int main() {

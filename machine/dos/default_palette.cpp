@@ -1,8 +1,8 @@
-#include "machine/graphics/default_palette.h"
+#include "machine/dos/default_palette.h"
 
 #include <cstdint>
 
-namespace bgi::detail {
+namespace dos {
 namespace {
 
 // The DAC holds 6-bit levels; widen them to 8 bits the usual way.
@@ -81,4 +81,4 @@ const Rgb* palette256() {
   return palettes().full;
 }
 
-}  // namespace bgi::detail
+}  // namespace dos

@@ -1,9 +1,9 @@
-// Internal to the graphics library: the palettes a graphics mode starts with.
+// The palettes the VGA BIOS loads when it enters a mode.
 #pragma once
 
-#include "machine/graphics/video.h"
+#include "machine/dos/video_memory.h"
 
-namespace bgi::detail {
+namespace dos {
 
 // The 16 colours of the EGA/VGA modes (black, blue, green, ..., white).
 const Rgb* palette16();
@@ -11,4 +11,4 @@ const Rgb* palette16();
 // 24-hue wheel at three saturations, and black.
 const Rgb* palette256();
 
-}  // namespace bgi::detail
+}  // namespace dos

@@ -1,19 +1,8 @@
 #include "machine/dos/interrupts.h"
 
 #include "machine/dos/pc.h"
-#include "machine/graphics/video.h"
 
 namespace dos {
-namespace {
-
-constexpr uint16_t kPicCommand = 0x20;
-constexpr uint16_t kTimerChannel0 = 0x40;
-constexpr uint16_t kTimerMode = 0x43;
-constexpr uint16_t kInputStatus = 0x3DA;
-constexpr uint8_t kInVerticalRetrace = 0x08;
-constexpr uint8_t kDisplayDisabled = 0x01;
-
-}  // namespace
 
 InterruptHandler getvect(int number) {
   Pc& machine = pc();
@@ -63,7 +52,7 @@ uint8_t inportb(uint16_t port) {
     return 0xFF;
   }
   // A wait for the retrace polls this port: polling outside the pulse finds nothing new.
-  const bgi::VideoMemory& video = bgi::videoMemory();
+  const VideoMemory& video = machine.video();
   bool before = video.inRetrace(machine.host().now());
   machine.enter(!before);
   bool in = video.inRetrace(machine.host().now());

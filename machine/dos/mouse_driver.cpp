@@ -3,16 +3,22 @@
 #include "machine/dos/pc.h"
 
 namespace dos {
+namespace {
+
+// Buttons and position of a function 3 answer in one word.
+uint64_t statusAnswer(const MouseDriverState& mouse) {
+  return uint64_t(mouse.buttons()) << 32 | uint64_t(uint16_t(mouse.x())) << 16 | uint16_t(mouse.y());
+}
+
+}  // namespace
 
 void int33(MouseRegisters& regs) {
   Pc& machine = pc();
   uint16_t function = regs.ax;
   MouseDriverState& mouse = machine.mouse();
-  bool idle = false;
-  if (function == 3) {
-    // A poll that would answer what the previous one did finds nothing new.
-    idle = Pc::MousePoll{true, mouse.buttons(), mouse.x(), mouse.y()} == machine.lastMousePoll();
-  }
+  // A position poll that would answer what the previous one did finds nothing new.
+  constexpr PollRecord::Source kStatus = PollRecord::Source::mouseStatus;
+  bool idle = function == kMouseGetPosition && machine.polls().repeats(kStatus, 0, statusAnswer(mouse));
   machine.enter(idle);
   if (!machine.mouseDriverPresent()) {
     // No driver behind the vector: a reset reports none, everything else does nothing.
@@ -20,8 +26,8 @@ void int33(MouseRegisters& regs) {
     return;
   }
   mouse.call(regs, machine.mouseScreen());
-  if (function == 3) {
-    machine.lastMousePoll() = {true, mouse.buttons(), mouse.x(), mouse.y()};
+  if (function == kMouseGetPosition) {
+    machine.polls().remember(kStatus, 0, statusAnswer(mouse));
     machine.countButtonRead();
   }
 }

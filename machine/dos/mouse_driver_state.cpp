@@ -87,41 +87,41 @@ void MouseDriverState::enterConditionalOff() {
 
 void MouseDriverState::call(MouseRegisters& regs, const MouseScreen& screen) {
   switch (regs.ax) {
-    case 0:
+    case kMouseReset:
       reset(screen);
       regs.ax = 0xFFFF;
       regs.bx = kButtons;
       break;
-    case 1:
+    case kMouseShowCursor:
       if (showCounter_ < 0) ++showCounter_;
       conditionalOff_ = false;
       ++generation_;
       break;
-    case 2:
+    case kMouseHideCursor:
       if (showCounter_ > INT16_MIN) --showCounter_;
       ++generation_;
       break;
-    case 3:
+    case kMouseGetPosition:
       regs.bx = buttons_;
       regs.cx = uint16_t(x_);
       regs.dx = uint16_t(y_);
       break;
-    case 4:
+    case kMouseSetPosition:
       setPosition(int16_t(regs.cx), int16_t(regs.dx));
       break;
-    case 7:
+    case kMouseHorizontalRange:
       minX_ = int16_t(regs.cx);
       maxX_ = int16_t(regs.dx);
       order(minX_, maxX_);
       setPosition(x_, y_);
       break;
-    case 8:
+    case kMouseVerticalRange:
       minY_ = int16_t(regs.cx);
       maxY_ = int16_t(regs.dx);
       order(minY_, maxY_);
       setPosition(x_, y_);
       break;
-    case 9:
+    case kMouseSetShape:
       hotX_ = int16_t(regs.bx);
       hotY_ = int16_t(regs.cx);
       if (regs.esdx != nullptr) {
@@ -130,7 +130,7 @@ void MouseDriverState::call(MouseRegisters& regs, const MouseScreen& screen) {
       }
       ++generation_;
       break;
-    case 16:
+    case kMouseConditionalOff:
       offLeft_ = int16_t(regs.cx);
       offTop_ = int16_t(regs.dx);
       offRight_ = int16_t(regs.si);

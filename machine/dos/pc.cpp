@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "machine/dos/bios.h"
-#include "machine/graphics/video.h"
 
 namespace dos {
 
@@ -48,15 +47,11 @@ void Pc::reset(machine::host::Host& host) {
   mouse_.buttonsChanged(0);
   held_ = false;
   delivering_ = false;
-  lastMousePoll_ = {};
-  lastByteRead_.fill(-1);
-  lastWordRead_.fill(-1);
-  randState_ = 1;
+  polls_.clear();
 }
 
 MouseScreen Pc::mouseScreen() const {
-  const bgi::VideoMemory& video = bgi::videoMemory();
-  return {video.width, video.height};
+  return {video_.width(), video_.height()};
 }
 
 void Pc::enter(bool idle) {
@@ -117,17 +112,35 @@ void Pc::sleepUntil(int64_t time) {
   deliverInterrupts();
 }
 
+bool Pc::setVideoMode(uint8_t biosMode) {
+  const VideoMode* mode = findVideoMode(biosMode);
+  if (mode == nullptr) return false;
+  video_.setMode(*mode);
+  if (video_.graphicsMode()) {
+    host().displayOpened(video_.width(), video_.height());
+  } else {
+    host().displayClosed();
+  }
+  return true;
+}
+
+void Pc::waitForRetrace() {
+  int64_t now = host().now();
+  if (video_.inRetrace(now)) return;
+  sleepUntil(video_.nextRetrace(now));
+}
+
 machine::host::Frame Pc::frame() {
-  const bgi::VideoMemory& video = bgi::videoMemory();
+  const VideoMemory& video = video_;
   machine::host::Frame f;
-  f.palette = video.palette;
+  f.palette = video.palette();
   f.colourMask = video.colourMask();
-  // Only a page that is really there is shown: never read memory the graphics library did not fill.
-  bool pageThere = video.visualPage >= 0 && video.visualPage < bgi::VideoMemory::kPages &&
-                   video.pages[video.visualPage].size() >= size_t(video.width) * size_t(video.height);
+  // Only a page that is really there is shown.
+  bool pageThere = video.visualPage >= 0 && video.visualPage < VideoMemory::kPages &&
+                   video.page(video.visualPage) != nullptr;
   if (video.graphicsMode() && pageThere) {
-    f.width = video.width;
-    f.height = video.height;
+    f.width = video.width();
+    f.height = video.height();
     f.pixels = video.visible();
   }
   MouseScreen screen = mouseScreen();
@@ -135,7 +148,7 @@ machine::host::Frame Pc::frame() {
   f.cursor = mouse_.cursorImage(screen);
   if (!mouseDriverPresent()) f.cursor.visible = false;
   // Both counters only grow, so their sum changes whenever either does.
-  f.generation = video.generation + mouse_.generation();
+  f.generation = video.generation() + mouse_.generation();
   return f;
 }
 

@@ -1,5 +1,6 @@
-// The PC the programs run on: mouse driver, keyboard buffer, timer, BIOS data area and interrupt
-// vectors in one object, fed with input by the host and entered at every call a program makes.
+// The PC the programs run on: video memory, mouse driver, keyboard buffer, timer, BIOS data area and
+// interrupt vectors in one object, fed with input by the host and entered at every call a program
+// makes.
 //
 // Timer interrupts are delivered only at those calls, on the program's thread, so a run under the
 // scripted host is deterministic. The host calls the Machine operations from the program's thread too
@@ -13,20 +14,21 @@
 #include "machine/dos/interrupts.h"
 #include "machine/dos/keyboard_buffer.h"
 #include "machine/dos/mouse_driver_state.h"
+#include "machine/dos/poll_record.h"
 #include "machine/dos/programmable_timer.h"
+#include "machine/dos/video_memory.h"
 #include "machine/host/host.h"
 
 namespace dos {
 
 class Pc final : public machine::host::Machine {
  public:
-  static constexpr int kTimerVector = 8;
-  static constexpr int kMouseVector = 0x33;
   // Most timer periods handed to a program's handler at one call; older ones beyond it are dropped.
   static constexpr int64_t kMaxCatchUp = 1 << 16;
 
   // Power-on state under `host`: BIOS clock from the host's time, empty keyboard, BIOS timer rate and
-  // handler, mouse driver present as the host says.
+  // handler, mouse driver present as the host says. The video memory keeps its mode and pages: the
+  // graphics library's settings live on beside them.
   void reset(machine::host::Host& host);
   // The installed host (a program's static objects may outlive the host its main made).
   machine::host::Host& host() const { return machine::host::current(); }
@@ -34,9 +36,17 @@ class Pc final : public machine::host::Machine {
   // Every call a program makes into the machine starts here: the host runs, then the timer
   // interrupts that are due by the host clock are delivered.
   void enter(bool idle);
-  // Lets host time pass until `time`, delivering timer interrupts on their schedule.
+  // Lets host time pass until `time`, delivering timer interrupts on their schedule. Every wait of
+  // the machine (delay, sleep, the retrace wait, polling port 3DAh) sleeps here.
   void sleepUntil(int64_t time);
 
+  // int 10h function 0: enters a BIOS video mode (pages cleared, the BIOS's palette) and opens the
+  // host's display for it, or closes it for the text mode. False for a mode the adapter lacks.
+  bool setVideoMode(uint8_t biosMode);
+  // Returns at once during a vertical retrace, else sleeps until the next one starts.
+  void waitForRetrace();
+
+  VideoMemory& video() { return video_; }
   MouseDriverState& mouse() { return mouse_; }
   KeyboardBuffer& keyboard() { return keyboard_; }
   BiosDataArea& bios() { return bios_; }
@@ -48,19 +58,8 @@ class Pc final : public machine::host::Machine {
   void setVector(int number, InterruptHandler handler) { vectors_[uint8_t(number)] = handler; }
   void holdInterrupts(bool held) { held_ = held; }
 
-  // Memory of what a poll last answered, so a repeated poll with the same answer counts as idle.
-  struct MousePoll {
-    bool valid = false;
-    uint16_t buttons = 0;
-    int16_t x = 0, y = 0;
-    bool operator==(const MousePoll&) const = default;
-  };
-  MousePoll& lastMousePoll() { return lastMousePoll_; }
-  // Last value read at each BIOS data area offset (as byte and as word), -1 before the first read.
-  std::array<int32_t, 256>& lastByteRead() { return lastByteRead_; }
-  std::array<int32_t, 256>& lastWordRead() { return lastWordRead_; }
-
-  uint32_t& randState() { return randState_; }
+  // What polls last answered, so a repeated poll with the same answer counts as idle.
+  PollRecord& polls() { return polls_; }
 
   // Machine
   machine::host::Frame frame() override;
@@ -75,6 +74,7 @@ class Pc final : public machine::host::Machine {
   void deliverInterrupts();
   bool programTimerHandler() const;
 
+  VideoMemory video_;
   MouseDriverState mouse_;
   KeyboardBuffer keyboard_;
   BiosDataArea bios_;
@@ -82,10 +82,7 @@ class Pc final : public machine::host::Machine {
   std::array<InterruptHandler, 256> vectors_ = {};
   bool held_ = false;
   bool delivering_ = false;
-  MousePoll lastMousePoll_;
-  std::array<int32_t, 256> lastByteRead_ = {};
-  std::array<int32_t, 256> lastWordRead_ = {};
-  uint32_t randState_ = 1;
+  PollRecord polls_;
   uint64_t buttonReads_ = 0;
 };
 

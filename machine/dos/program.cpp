@@ -1,6 +1,7 @@
 #include "machine/dos/program.h"
 
 #include "machine/dos/pc.h"
+#include "machine/dos/runtime.h"
 
 namespace dos {
 
@@ -8,6 +9,7 @@ void attachHost(machine::host::Host& host) {
   machine::host::install(&host);
   Pc& machine = pc();
   machine.reset(host);
+  resetRunTime();
   host.attach(&machine);
 }
 

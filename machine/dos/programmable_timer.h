@@ -4,11 +4,13 @@
 
 #include <cstdint>
 
+#include "machine/dos/interrupts.h"
+
 namespace dos {
 
 class ProgrammableTimer {
  public:
-  static constexpr int64_t kInputHz = 1193182;  // the chip's input clock
+  static constexpr int64_t kInputHz = kTimerClockHz;
   static constexpr uint32_t kBiosDivisor = 65536;
   static constexpr uint32_t kMinDivisor = 2;  // a count of 1 is not valid in the rate-generator mode
 

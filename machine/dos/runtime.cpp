@@ -4,12 +4,14 @@
 #include <cstdio>
 #include <vector>
 
+#include "machine/dos/interrupts.h"
 #include "machine/dos/pc.h"
 
 namespace dos {
 namespace {
 
-constexpr unsigned kSpeakerClock = 1193181;
+// The generator's state: private to the run time, seeded 1 at power-on.
+uint32_t randState = 1;
 constexpr unsigned long kFreeMemory = 0x7FFF0000UL;
 
 using Stream = void (machine::host::Host::*)(const char* data, size_t size);
@@ -41,6 +43,10 @@ int formatTo(Stream stream, const char* format, va_list args) {
 
 }  // namespace
 
+void resetRunTime() {
+  randState = 1;
+}
+
 void delay(unsigned milliseconds) {
   Pc& machine = pc();
   machine.enter(false);
@@ -54,17 +60,14 @@ void sleep(unsigned seconds) {
 }
 
 int rand() {
-  Pc& machine = pc();
-  machine.enter(false);
-  uint32_t& state = machine.randState();
-  state = state * 22695477u + 1u;
-  return int((state >> 16) & 0x7FFF);
+  pc().enter(false);
+  randState = randState * 22695477u + 1u;
+  return int((randState >> 16) & 0x7FFF);
 }
 
 void srand(unsigned seed) {
-  Pc& machine = pc();
-  machine.enter(false);
-  machine.randState() = seed;
+  pc().enter(false);
+  randState = seed;
 }
 
 std::time_t time(std::time_t* timer) {
@@ -89,8 +92,9 @@ int osminor() {
 void sound(unsigned hz) {
   Pc& machine = pc();
   machine.enter(false);
-  // Channel 2 takes 1193181 / hz as its divisor; one that does not fit 16 bits is not programmed.
-  if (hz == 0 || kSpeakerClock / hz > 0xFFFF) return;
+  // Channel 2 takes the timer clock / hz as its divisor; one that does not fit 16 bits is not
+  // programmed.
+  if (hz == 0 || kTimerClockHz / hz > 0xFFFF) return;
   machine.host().speaker(hz);
 }
 

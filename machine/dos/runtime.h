@@ -28,6 +28,9 @@ int putchar(int c);
 // Standard error, flushed at once: for the one line a program writes when a save fails.
 int printError(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
+// Power-on state of the run time's own data (the generator's seed 1); the program runner calls it.
+void resetRunTime();
+
 // Ends the program with the status; the machine's program runner returns it.
 [[noreturn]] void exit(int status);
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "machine/dos/pc.h"
 #include "machine/graphics/drawing_state.h"
 #include "machine/graphics/fill_style.h"
-#include "machine/graphics/video.h"
 
 namespace bgi::detail {
 namespace {
@@ -21,13 +21,13 @@ void paintRow(uint8_t* out, int x0, size_t n, const FillRow& fill) {
 }  // namespace
 
 Canvas::Canvas(bool reading) {
-  VideoMemory& vm = videoMemory();
+  dos::VideoMemory& vm = dos::pc().video();
   if (!state.graphicsOn || !vm.graphicsMode()) {
     state.error = grNoInitGraph;
     return;
   }
   pixels_ = vm.page(vm.activePage);
-  width_ = vm.width;
+  width_ = vm.width();
   mask_ = vm.colourMask();
   const viewporttype& v = state.viewport;
   ox_ = v.left;
@@ -35,15 +35,15 @@ Canvas::Canvas(bool reading) {
   if (v.clip) {
     x0_ = std::max(v.left, 0);
     y0_ = std::max(v.top, 0);
-    x1_ = std::min(v.right, vm.width - 1);
-    y1_ = std::min(v.bottom, vm.height - 1);
+    x1_ = std::min(v.right, vm.width() - 1);
+    y1_ = std::min(v.bottom, vm.height() - 1);
   } else {
     x0_ = 0;
     y0_ = 0;
-    x1_ = vm.width - 1;
-    y1_ = vm.height - 1;
+    x1_ = vm.width() - 1;
+    y1_ = vm.height() - 1;
   }
-  if (!reading) ++vm.generation;
+  if (!reading) vm.changed();
 }
 
 bool Canvas::clipSpan(int y, int& x0, int& x1) const {

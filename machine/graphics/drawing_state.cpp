@@ -1,15 +1,15 @@
 #include "machine/graphics/drawing_state.h"
 
-#include "machine/graphics/video.h"
+#include "machine/dos/pc.h"
 
 namespace bgi::detail {
 
 constinit DrawingState state;
 
 void resetDrawingState() {
-  VideoMemory& vm = videoMemory();
-  int maxColor = (1 << vm.bitsPerPixel) - 1;
-  state.viewport = {0, 0, vm.width - 1, vm.height - 1, 1};
+  dos::VideoMemory& vm = dos::pc().video();
+  int maxColor = (1 << vm.bitsPerPixel()) - 1;
+  state.viewport = {0, 0, vm.width() - 1, vm.height() - 1, 1};
   state.color = maxColor;
   state.bkcolor = 0;
   state.lineStyle = SOLID_LINE;

@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "machine/dos/pc.h"
 #include "machine/graphics/drawing_state.h"
-#include "machine/graphics/video.h"
 
 namespace bgi::detail {
 namespace {
@@ -47,22 +47,22 @@ const uint8_t* fillPatternOf(int style) {
 
 FillRow fillRow(int y) {
   RowCache& cache = rowCache();
-  VideoMemory& vm = videoMemory();
+  dos::VideoMemory& vm = dos::pc().video();
   uint8_t colour = static_cast<uint8_t>(state.fillColor) & vm.colourMask();
-  if (cache.version != state.fillVersion || cache.width != vm.width || cache.colour != colour) {
+  if (cache.version != state.fillVersion || cache.width != vm.width() || cache.colour != colour) {
     const uint8_t* pattern =
         state.fillPattern == USER_FILL ? state.userFill : fillPatternOf(state.fillPattern);
-    cache.rows.assign(static_cast<size_t>(vm.width) * 8, 0);
+    cache.rows.assign(static_cast<size_t>(vm.width()) * 8, 0);
     for (int r = 0; r < 8; ++r) {
-      uint8_t* out = cache.rows.data() + static_cast<size_t>(r) * vm.width;
-      for (int x = 0; x < vm.width; ++x) out[x] = (pattern[r] >> (7 - (x & 7))) & 1 ? colour : 0;
+      uint8_t* out = cache.rows.data() + static_cast<size_t>(r) * vm.width();
+      for (int x = 0; x < vm.width(); ++x) out[x] = (pattern[r] >> (7 - (x & 7))) & 1 ? colour : 0;
       cache.uniform[r] = pattern[r] == 0xFF ? colour : pattern[r] == 0 ? 0 : -1;
     }
     cache.version = state.fillVersion;
-    cache.width = vm.width;
+    cache.width = vm.width();
     cache.colour = colour;
   }
-  return {cache.rows.data() + static_cast<size_t>(y & 7) * vm.width, cache.uniform[y & 7]};
+  return {cache.rows.data() + static_cast<size_t>(y & 7) * vm.width(), cache.uniform[y & 7]};
 }
 
 }  // namespace bgi::detail

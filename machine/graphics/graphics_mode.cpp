@@ -1,12 +1,10 @@
 // Drivers, entering and leaving the graphics modes, and the mode's limits.
 #include <cstring>
 
-#include "machine/graphics/default_palette.h"
+#include "machine/dos/pc.h"
 #include "machine/graphics/drawing_state.h"
 #include "machine/graphics/graphics.h"
 #include "machine/graphics/text_settings.h"
-#include "machine/graphics/video.h"
-#include "machine/host/host.h"
 
 namespace bgi {
 
@@ -29,17 +27,13 @@ struct UserDriver {
 UserDriver userDrivers[kMaxUserDrivers] = {};
 int userDriverCount = 0;
 
-struct ModeInfo {
-  int width, height, bitsPerPixel, frameRate;
-  uint8_t biosMode;
+// The BIOS video modes the drivers' modes set.
+constexpr uint8_t kVgaModes[3] = {
+    0x0E,  // VGALO: 640x200
+    0x10,  // VGAMED: 640x350
+    0x12,  // VGAHI: 640x480
 };
-
-constexpr ModeInfo kVgaModes[3] = {
-    {640, 200, 4, 70, 0x0E},  // VGALO
-    {640, 350, 4, 70, 0x10},  // VGAMED
-    {640, 480, 4, 60, 0x12},  // VGAHI
-};
-constexpr ModeInfo kVga256Mode = {320, 200, 8, 70, 0x13};
+constexpr uint8_t kVga256Mode = 0x13;  // 320x200 in 256 colours
 
 int findUserDriver(const char* name) {
   for (int i = 0; i < userDriverCount; ++i)
@@ -51,20 +45,6 @@ int findUserDriver(const char* name) {
 bool isVga256(int driver) {
   int i = driver - kFirstUserDriver;
   return i >= 0 && i < userDriverCount && std::strcmp(userDrivers[i].name, "VGA256") == 0;
-}
-
-void enterMode(const ModeInfo& m, bool fullPalette) {
-  VideoMemory& vm = videoMemory();
-  vm.width = m.width;
-  vm.height = m.height;
-  vm.bitsPerPixel = m.bitsPerPixel;
-  vm.biosMode = m.biosMode;
-  vm.frameRate = m.frameRate;
-  vm.activePage = 0;
-  vm.visualPage = 0;
-  for (auto& page : vm.pages) page.assign(static_cast<size_t>(m.width) * m.height, 0);
-  std::memcpy(vm.palette, fullPalette ? detail::palette256() : detail::palette16(), sizeof vm.palette);
-  ++vm.generation;
 }
 
 }  // namespace
@@ -117,26 +97,25 @@ void initgraph(int* graphdriver, int* graphmode, const char*) {
       }
     }
   }
-  const ModeInfo* info = nullptr;
-  bool full = false;
+  uint8_t biosMode = 0;
   if (driver == VGA) {
     if (mode < VGALO || mode > VGAHI) {
       state.error = *graphdriver = grInvalidMode;
       return;
     }
-    info = &kVgaModes[mode];
+    biosMode = kVgaModes[mode];
   } else if (isVga256(driver)) {
     if (mode != 0) {
       state.error = *graphdriver = grInvalidMode;
       return;
     }
-    info = &kVga256Mode;
-    full = true;
+    biosMode = kVga256Mode;
   } else {
     state.error = *graphdriver = grInvalidDriver;
     return;
   }
-  enterMode(*info, full);
+  // The PC enters the mode and opens the host's display for it.
+  dos::pc().setVideoMode(biosMode);
   state.graphicsOn = true;
   state.driver = driver;
   state.mode = mode;
@@ -145,24 +124,13 @@ void initgraph(int* graphdriver, int* graphmode, const char*) {
   state.error = grOk;
   *graphdriver = driver;
   *graphmode = mode;
-  machine::host::current().displayOpened(info->width, info->height);
 }
 
 void closegraph() {
   if (!state.graphicsOn) return;
-  VideoMemory& vm = videoMemory();
-  vm.width = 0;
-  vm.height = 0;
-  vm.bitsPerPixel = 0;
-  vm.biosMode = 3;
-  vm.frameRate = 70;
-  vm.activePage = 0;
-  vm.visualPage = 0;
-  for (auto& page : vm.pages) std::vector<uint8_t>().swap(page);
-  ++vm.generation;
   state.graphicsOn = false;
   state.viewport = {0, 0, 0, 0, 0};
-  machine::host::current().displayClosed();
+  dos::pc().setVideoMode(dos::VideoMemory::kTextMode);
 }
 
 int graphresult() {
@@ -172,13 +140,13 @@ int graphresult() {
 }
 
 int getmaxx() {
-  return state.graphicsOn ? videoMemory().width - 1 : 0;
+  return state.graphicsOn ? dos::pc().video().width() - 1 : 0;
 }
 int getmaxy() {
-  return state.graphicsOn ? videoMemory().height - 1 : 0;
+  return state.graphicsOn ? dos::pc().video().height() - 1 : 0;
 }
 int getmaxcolor() {
-  return state.graphicsOn ? (1 << videoMemory().bitsPerPixel) - 1 : 0;
+  return state.graphicsOn ? (1 << dos::pc().video().bitsPerPixel()) - 1 : 0;
 }
 
 }  // namespace bgi

@@ -8,11 +8,11 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "machine/dos/pc.h"
 #include "machine/graphics/canvas.h"
 #include "machine/graphics/drawing_state.h"
 #include "machine/graphics/graphics.h"
 #include "machine/graphics/pixel_rows.h"
-#include "machine/graphics/video.h"
 
 namespace bgi {
 
@@ -39,7 +39,7 @@ int rowsWithinLimit(size_t stride, int height) {
 }  // namespace
 
 unsigned imagesize(int left, int top, int right, int bottom) {
-  int bpp = videoMemory().bitsPerPixel;
+  int bpp = dos::pc().video().bitsPerPixel();
   if (!state.graphicsOn || bpp == 0) {
     state.error = grNoInitGraph;
     return 0;
@@ -57,7 +57,7 @@ void getimage(int left, int top, int right, int bottom, void* bitmap) {
   if (l > r) std::swap(l, r);
   if (t > b) std::swap(t, b);
   int width = r - l + 1, height = b - t + 1;
-  int bpp = videoMemory().bitsPerPixel;
+  int bpp = dos::pc().video().bitsPerPixel();
   size_t stride = rowBytes(width, bpp);
   auto* out = static_cast<uint8_t*>(bitmap);
   out[0] = uint8_t(width - 1);
@@ -96,7 +96,7 @@ void putimage(int left, int top, const void* bitmap, int op) {
   if (!c.ok() || bitmap == nullptr) return;
   const auto* in = static_cast<const uint8_t*>(bitmap);
   int width = (in[0] | (in[1] << 8)) + 1, height = (in[2] | (in[3] << 8)) + 1;
-  int bpp = videoMemory().bitsPerPixel;
+  int bpp = dos::pc().video().bitsPerPixel();
   size_t stride = rowBytes(width, bpp);
   const uint8_t* pixels = in + kHeader;
   uint8_t mask = c.mask();

@@ -3,11 +3,11 @@
 #include <cstdlib>
 #include <vector>
 
+#include "machine/dos/pc.h"
 #include "machine/graphics/canvas.h"
 #include "machine/graphics/drawing_state.h"
 #include "machine/graphics/graphics.h"
 #include "machine/graphics/pen.h"
-#include "machine/graphics/video.h"
 
 namespace bgi {
 namespace detail {
@@ -157,11 +157,11 @@ void putpixel(int x, int y, int color) {
 }
 
 unsigned getpixel(int x, int y) {
-  VideoMemory& vm = videoMemory();
+  dos::VideoMemory& vm = dos::pc().video();
   if (!state.graphicsOn || !vm.graphicsMode()) return 0;
   int px = coord(x) + state.viewport.left, py = coord(y) + state.viewport.top;
-  if (px < 0 || py < 0 || px >= vm.width || py >= vm.height) return 0;
-  return vm.page(vm.activePage)[static_cast<size_t>(py) * vm.width + px];
+  if (px < 0 || py < 0 || px >= vm.width() || py >= vm.height()) return 0;
+  return vm.page(vm.activePage)[static_cast<size_t>(py) * vm.width() + px];
 }
 
 void moveto(int x, int y) {

@@ -1,11 +1,11 @@
 // Pages, viewport, colours, line and fill settings.
 #include <cstring>
 
+#include "machine/dos/default_palette.h"
+#include "machine/dos/pc.h"
 #include "machine/graphics/canvas.h"
-#include "machine/graphics/default_palette.h"
 #include "machine/graphics/drawing_state.h"
 #include "machine/graphics/graphics.h"
-#include "machine/graphics/video.h"
 
 namespace bgi {
 
@@ -14,14 +14,14 @@ using detail::state;
 void cleardevice() {
   detail::Canvas c;
   if (!c.ok()) return;
-  VideoMemory& vm = videoMemory();
-  std::memset(vm.page(vm.activePage), 0, vm.pages[vm.activePage].size());
+  dos::VideoMemory& vm = dos::pc().video();
+  std::memset(vm.page(vm.activePage), 0, vm.pageSize());
   state.cpx = state.cpy = 0;
 }
 
 void setactivepage(int page) {
-  VideoMemory& vm = videoMemory();
-  if (page < 0 || page >= VideoMemory::kPages) {
+  dos::VideoMemory& vm = dos::pc().video();
+  if (page < 0 || page >= dos::VideoMemory::kPages) {
     state.error = grError;
     return;
   }
@@ -29,13 +29,13 @@ void setactivepage(int page) {
 }
 
 void setvisualpage(int page) {
-  VideoMemory& vm = videoMemory();
-  if (page < 0 || page >= VideoMemory::kPages) {
+  dos::VideoMemory& vm = dos::pc().video();
+  if (page < 0 || page >= dos::VideoMemory::kPages) {
     state.error = grError;
     return;
   }
   vm.visualPage = page;
-  ++vm.generation;
+  vm.changed();
 }
 
 void setviewport(int left, int top, int right, int bottom, int clip) {
@@ -73,11 +73,11 @@ int getcolor() {
 // The background is palette entry 0: setting it recolours every pixel of colour 0.
 void setbkcolor(int color) {
   state.bkcolor = color;
-  VideoMemory& vm = videoMemory();
+  dos::VideoMemory& vm = dos::pc().video();
   if (!vm.graphicsMode()) return;
-  const Rgb* defaults = vm.bitsPerPixel == 8 ? detail::palette256() : detail::palette16();
-  vm.palette[0] = defaults[color & vm.colourMask()];
-  ++vm.generation;
+  const dos::Rgb* defaults = vm.bitsPerPixel() == 8 ? dos::palette256() : dos::palette16();
+  vm.palette()[0] = defaults[color & vm.colourMask()];
+  vm.changed();
 }
 int getbkcolor() {
   return state.bkcolor;

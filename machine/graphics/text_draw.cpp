@@ -7,11 +7,11 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "machine/dos/pc.h"
 #include "machine/graphics/drawing_state.h"
 #include "machine/graphics/font_default.h"
 #include "machine/graphics/font_small.h"
 #include "machine/graphics/text_settings.h"
-#include "machine/graphics/video.h"
 
 namespace bgi {
 namespace {
@@ -21,10 +21,10 @@ using detail::TextSettings;
 // Where the text box lies on the page and where the pixels may go.
 class TextCanvas {
  public:
-  TextCanvas(VideoMemory& vm, int left, int top, int along, bool vertical, int clipLeft, int clipTop,
+  TextCanvas(dos::VideoMemory& vm, int left, int top, int along, bool vertical, int clipLeft, int clipTop,
              int clipRight, int clipBottom)
       : pixels_(vm.page(vm.activePage)),
-        stride_(vm.width),
+        stride_(vm.width()),
         left_(left),
         top_(top),
         along_(along),
@@ -169,15 +169,15 @@ int runStart(int p, int len, int placement) {
 
 void outtextxy(int x, int y, const char* textstring) {
   x = detail::coord(x), y = detail::coord(y);
-  VideoMemory& vm = videoMemory();
+  dos::VideoMemory& vm = dos::pc().video();
   if (!textstring || !*textstring || !vm.graphicsMode()) return;
-  if (vm.activePage < 0 || vm.activePage >= VideoMemory::kPages) return;
-  if (vm.pages[vm.activePage].size() < static_cast<size_t>(vm.width) * vm.height) return;
+  if (vm.activePage < 0 || vm.activePage >= dos::VideoMemory::kPages) return;
+  if (vm.pageSize() < static_cast<size_t>(vm.width()) * vm.height()) return;
   const TextSettings& s = detail::textSettings();
 
   viewporttype view;
   getviewsettings(&view);
-  int clipLeft = 0, clipTop = 0, clipRight = vm.width - 1, clipBottom = vm.height - 1;
+  int clipLeft = 0, clipTop = 0, clipRight = vm.width() - 1, clipBottom = vm.height() - 1;
   if (view.clip) {
     clipLeft = std::max(clipLeft, view.left), clipTop = std::max(clipTop, view.top);
     clipRight = std::min(clipRight, view.right), clipBottom = std::min(clipBottom, view.bottom);
@@ -196,7 +196,7 @@ void outtextxy(int x, int y, const char* textstring) {
     drawSmall(canvas, textstring, s.charsize);
   else
     drawDefault(canvas, textstring, s.charsize);
-  if (canvas.drew()) ++vm.generation;
+  if (canvas.drew()) vm.changed();
 }
 
 void outtext(const char* textstring) {

@@ -2,7 +2,8 @@
 // page, and reports on standard output where the mouse driver says the pointer is and which keys
 // arrive. "sdl_probe 640" uses the 640x480 16-colour mode, "sdl_probe 320" the 320x200 256-colour
 // mode. A second argument "cursor" shows the driver's cursor; "range" shows it and keeps the pointer
-// within columns 340-600 and rows 20-200 (in the black top-right quarter). Esc ends it with status 0; a beep sounds at F2.
+// within columns 340-600 and rows 20-200 (in the black top-right quarter). Esc ends it with status 0; a beep
+// sounds at F2.
 //
 // The page: the top-left quarter in colour 4 (red), the bottom-right quarter in colour 14
 // (yellow), the rest black.
@@ -12,7 +13,7 @@
 #include "machine/dos/mouse_driver.h"
 #include "machine/dos/runtime.h"
 #include "machine/graphics/graphics.h"
-#include "machine/host/sdl/sdl_host.h"
+#include "machine/host/sdl/run_with_sdl.h"
 
 namespace {
 

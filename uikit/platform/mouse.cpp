@@ -13,17 +13,6 @@ Mouse mouse;
 
 namespace {
 
-// Driver function numbers (AX).
-constexpr uint16_t kReset = 0;
-constexpr uint16_t kShowCursor = 1;
-constexpr uint16_t kHideCursor = 2;
-constexpr uint16_t kGetPosition = 3;
-constexpr uint16_t kSetPosition = 4;
-constexpr uint16_t kHorizontalRange = 7;
-constexpr uint16_t kVerticalRange = 8;
-constexpr uint16_t kSetShape = 9;
-constexpr uint16_t kConditionalOff = 16;
-
 constexpr uint32_t kDoubleClickTicks = 10;
 
 }  // namespace
@@ -32,12 +21,12 @@ int16_t Mouse::init() {
   if (dos::osmajor() < 2) return 0;
   regAX = regBX = regCX = regDX = 0;
   if (dos::osmajor() >= 3) {
-    regAX = kReset;
+    regAX = dos::kMouseReset;
     driverCall();
-  } else if (dos::getvect(0x33) == nullptr) {
+  } else if (dos::getvect(dos::kMouseVector) == nullptr) {
     regAX = 0;  // no driver behind the vector
   } else {
-    regAX = kReset;
+    regAX = dos::kMouseReset;
     driverCall();
   }
   visible = 0;
@@ -70,14 +59,14 @@ void Mouse::driverCallWith(uint16_t si, uint16_t di, const uint16_t* esdx) {
 
 void Mouse::show() {
   if (visible != 0 || disabled != 0) return;
-  regAX = kShowCursor;
+  regAX = dos::kMouseShowCursor;
   driverCall();
   visible = 1;
 }
 
 void Mouse::hide() {
   if (visible == 0) return;
-  regAX = kHideCursor;
+  regAX = dos::kMouseHideCursor;
   driverCall();
   visible = 0;
 }
@@ -95,7 +84,7 @@ void Mouse::enable() {
 void Mouse::setShape(int16_t n) {
   if (n < 1 || n > 16 || n == static_cast<int16_t>(shapeNumber)) return;
   const CursorShape& s = cursorShapes[n - 1];
-  regAX = kSetShape;
+  regAX = dos::kMouseSetShape;
   regBX = s.hotX;
   regCX = s.hotY;
   driverCallWith(0, 0, s.masks);
@@ -107,7 +96,7 @@ int16_t Mouse::shape() {
 }
 
 void Mouse::update() {
-  regAX = kGetPosition;
+  regAX = dos::kMouseGetPosition;
   driverCall();
   buttons = regBX;
   x_ = static_cast<int16_t>(regCX);
@@ -161,28 +150,28 @@ int16_t Mouse::doubleClicked() {
 }
 
 void Mouse::hideWithin(int16_t left, int16_t top, int16_t right, int16_t bottom) {
-  regAX = kConditionalOff;
+  regAX = dos::kMouseConditionalOff;
   regCX = static_cast<uint16_t>(left);
   regDX = static_cast<uint16_t>(top);
   driverCallWith(static_cast<uint16_t>(right), static_cast<uint16_t>(bottom), nullptr);
 }
 
 void Mouse::moveTo(int16_t px, int16_t py) {
-  regAX = kSetPosition;
+  regAX = dos::kMouseSetPosition;
   regCX = static_cast<uint16_t>(px);
   regDX = static_cast<uint16_t>(py);
   driverCall();
 }
 
 void Mouse::setXRange(int16_t minimum, int16_t maximum) {
-  regAX = kHorizontalRange;
+  regAX = dos::kMouseHorizontalRange;
   regCX = static_cast<uint16_t>(minimum);
   regDX = static_cast<uint16_t>(maximum);
   driverCall();
 }
 
 void Mouse::setYRange(int16_t minimum, int16_t maximum) {
-  regAX = kVerticalRange;
+  regAX = dos::kMouseVerticalRange;
   regCX = static_cast<uint16_t>(minimum);
   regDX = static_cast<uint16_t>(maximum);
   driverCall();

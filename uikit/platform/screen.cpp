@@ -64,6 +64,10 @@ void randomize() {
   dos::srand(static_cast<unsigned>(dos::time(nullptr)));
 }
 
+uint16_t randomBelow(uint16_t n) {
+  return static_cast<uint16_t>(static_cast<int32_t>(dos::rand()) * n / (dos::kRandMax + 1));
+}
+
 uint8_t videoMode() {
   return dos::peekb(dos::kBiosSegment, dos::kBiosVideoMode);
 }

@@ -29,6 +29,8 @@ int16_t detectVga256();
 
 // Seeds the run time's random generator with the current time in seconds.
 void randomize();
+// 0 ... n - 1 from the run time's generator: rand() * n / 32768 in 32-bit arithmetic.
+uint16_t randomBelow(uint16_t n);
 
 // The current BIOS video mode byte.
 uint8_t videoMode();

@@ -20,24 +20,19 @@ dos::InterruptHandler oldTimerHandler = nullptr;
 
 namespace {
 
-constexpr int kTimerVector = 8;
-constexpr uint16_t kPicCommand = 0x20;
-constexpr uint8_t kEndOfInterrupt = 0x20;
-constexpr uint16_t kTimerMode = 0x43;
-constexpr uint16_t kTimerChannel0 = 0x40;
-constexpr uint8_t kChannel0RateGenerator = 0x34;  // channel 0, low then high byte, mode 2, binary
-constexpr uint16_t kFastDivisor = 2386;           // 1193182 / 2386 = 500.08 Hz
-constexpr uint16_t kChainEvery = 27;              // old handler calls: 500.08 / 27 = 18.52 Hz
+using dos::kChannel0RateGenerator;
+using dos::kEndOfInterrupt;
+using dos::kPicCommand;
+using dos::kTimerChannel0;
+using dos::kTimerMode;
+using dos::kTimerVector;
+constexpr uint16_t kFastDivisor = 2386;  // 1193182 / 2386 = 500.08 Hz
+constexpr uint16_t kChainEvery = 27;     // old handler calls: 500.08 / 27 = 18.52 Hz
 
 void programTimer(uint16_t divisor) {
   dos::outportb(kTimerMode, kChannel0RateGenerator);
   dos::outportb(kTimerChannel0, static_cast<uint8_t>(divisor & 0xFF));
   dos::outportb(kTimerChannel0, static_cast<uint8_t>(divisor >> 8));
-}
-
-// A value from 0 to n - 1.
-uint16_t randomBelow(uint16_t n) {
-  return static_cast<uint16_t>(static_cast<int32_t>(dos::rand()) * n / 32768);
 }
 
 // The low 16 bits of duration x tempo truncated toward zero. A float of 2^63 or more is a multiple

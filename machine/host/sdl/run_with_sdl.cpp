@@ -1,9 +1,10 @@
+#include "machine/host/sdl/run_with_sdl.h"
+
 #include <cstdio>
 #include <string>
 
 #include "machine/dos/program.h"
 #include "machine/host/sdl/quit_signals.h"
-#include "machine/host/sdl/sdl_host.h"
 #include "machine/host/sdl/sdl_machine_host.h"
 
 namespace machine::host {

@@ -63,14 +63,9 @@ TEST_F(BiosTest, ShiftFlagsAndVideoModeBytes) {
   host().setModifiers(0x0C);
   EXPECT_EQ(peekb(kBiosSegment, kBiosShiftFlags), 0x0C);
 
-  struct Mode {
-    int width, height, bits;
-    uint8_t bios;
-  };
-  for (Mode m : {Mode{640, 480, 4, 0x12}, Mode{640, 350, 4, 0x10}, Mode{640, 200, 4, 0x0E},
-                 Mode{320, 200, 8, 0x13}, Mode{0, 0, 0, 3}}) {
-    setVideoMode(m.width, m.height, m.bits, m.bios);
-    EXPECT_EQ(peekb(kBiosSegment, kBiosVideoMode), m.bios);
+  for (uint8_t mode : {0x12, 0x10, 0x0E, 0x13, 3}) {
+    setVideoMode(mode);
+    EXPECT_EQ(peekb(kBiosSegment, kBiosVideoMode), mode);
   }
 }
 

@@ -1,4 +1,4 @@
-// A machine under the scripted host, with the video memory set to a mode of the test's choice.
+// A machine under the scripted host, with the video memory in a mode of the test's choice.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -6,30 +6,22 @@
 #include <cstdint>
 #include <memory>
 
+#include "machine/dos/pc.h"
 #include "machine/dos/program.h"
-#include "machine/graphics/video.h"
 #include "machine/host/scripted/scripted_host.h"
 
 namespace dos::testing {
 
-// Puts the video memory into a graphics mode (or text mode with width 0) without the graphics library.
-inline void setVideoMode(int width, int height, int bitsPerPixel, uint8_t biosMode) {
-  bgi::VideoMemory& video = bgi::videoMemory();
-  video.width = width;
-  video.height = height;
-  video.bitsPerPixel = bitsPerPixel;
-  video.biosMode = biosMode;
-  video.activePage = 0;
-  video.visualPage = 0;
-  for (auto& page : video.pages) page.assign(size_t(width) * height, 0);
-  ++video.generation;
+// Puts the video memory into a BIOS mode through the PC, without the graphics library.
+inline void setVideoMode(uint8_t biosMode) {
+  ASSERT_TRUE(dos::pc().setVideoMode(biosMode));
 }
 
 inline void setVga640x480() {
-  setVideoMode(640, 480, 4, 0x12);
+  setVideoMode(0x12);
 }
 inline void setVga320x200() {
-  setVideoMode(320, 200, 8, 0x13);
+  setVideoMode(0x13);
 }
 
 class DosTest : public ::testing::Test {
@@ -39,7 +31,7 @@ class DosTest : public ::testing::Test {
     start(machine::host::ScriptedHost::kEightOClock);
   }
   void TearDown() override {
-    setVideoMode(0, 0, 0, 3);
+    setVideoMode(dos::VideoMemory::kTextMode);
     machine::host::install(nullptr);
   }
 

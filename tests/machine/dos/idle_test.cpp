@@ -7,7 +7,6 @@
 #include "machine/dos/keyboard.h"
 #include "machine/dos/mouse_driver.h"
 #include "machine/dos/program.h"
-#include "machine/graphics/video.h"
 
 namespace dos::testing {
 namespace {

@@ -215,24 +215,16 @@ TEST_F(MouseDriverTest, FrameGenerationFollowsCursorChanges) {
   call(2);
   uint64_t g2 = host().frame().generation;
   EXPECT_NE(g2, g1);
-  ++bgi::videoMemory().generation;
+  dos::pc().video().changed();
   EXPECT_NE(host().frame().generation, g2);
 }
 
 TEST_F(MouseDriverTest, NoCursorInTextMode) {
   call(0);
   call(1);
-  setVideoMode(0, 0, 0, 3);
+  setVideoMode(dos::VideoMemory::kTextMode);
   machine::host::Frame f = host().frame();
   EXPECT_EQ(f.width, 0);
-  EXPECT_FALSE(f.cursor.visible);
-  // A mode whose pages are not there (yet) gives no picture rather than one read from nowhere.
-  bgi::VideoMemory& video = bgi::videoMemory();
-  video.width = 640;
-  video.height = 480;
-  f = host().frame();
-  EXPECT_EQ(f.width, 0);
-  EXPECT_EQ(f.pixels, nullptr);
   EXPECT_FALSE(f.cursor.visible);
 }
 

@@ -7,7 +7,6 @@
 #include "machine/dos/interrupts.h"
 #include "machine/dos/programmable_timer.h"
 #include "machine/dos/runtime.h"
-#include "machine/graphics/graphics.h"
 
 namespace dos::testing {
 namespace {
@@ -56,9 +55,9 @@ void throwingHandler() {
 
 void programDivisor(uint16_t divisor) {
   disable();
-  outportb(0x43, 0x34);
-  outportb(0x40, uint8_t(divisor & 0xFF));
-  outportb(0x40, uint8_t(divisor >> 8));
+  outportb(kTimerMode, 0x34);
+  outportb(kTimerChannel0, uint8_t(divisor & 0xFF));
+  outportb(kTimerChannel0, uint8_t(divisor >> 8));
   enable();
 }
 
@@ -72,7 +71,7 @@ class TimerTest : public DosTest {
     DosTest::SetUp();
     callTimes.clear();
     depth = maxDepth = chainCounter = throwsLeft = 0;
-    oldHandler = getvect(8);
+    oldHandler = getvect(kTimerVector);
   }
 };
 
@@ -87,7 +86,7 @@ TEST_F(TimerTest, ScheduleHoldsAtBothDivisors) {
   const Case cases[] = {{2386, 1 * kSecond, 1193182.0 / 2386}, {0, 10 * kSecond, 1193182.0 / 65536}};
   for (const Case& c : cases) {
     callTimes.clear();
-    setvect(8, countingHandler);
+    setvect(kTimerVector, countingHandler);
     programDivisor(c.divisor);
     int64_t start = host().now();
     delay(unsigned(c.micros / 1000));
@@ -101,25 +100,25 @@ TEST_F(TimerTest, ScheduleHoldsAtBothDivisors) {
       double due = double(start) + double(k + 1) * kSecond / c.hz;
       EXPECT_NEAR(double(callTimes[k]), due, kSecond / c.hz) << c.divisor << " call " << k;
     }
-    setvect(8, oldHandler);
+    setvect(kTimerVector, oldHandler);
   }
 }
 
 TEST_F(TimerTest, ChainedBiosHandlerKeepsTheClockAtOneCallIn27) {
-  setvect(8, chainingHandler);
+  setvect(kTimerVector, chainingHandler);
   programDivisor(2386);
   uint32_t before = ticks();
   sleep(10);
   EXPECT_NEAR(double(ticks() - before), 10 * (1193182.0 / 2386) / 27, 1.0);
   programDivisor(0);
-  setvect(8, oldHandler);
+  setvect(kTimerVector, oldHandler);
   before = ticks();
   sleep(10);
   EXPECT_NEAR(double(ticks() - before), 182.065, 1.0);
 }
 
 TEST_F(TimerTest, HeldInterruptsWaitForEnable) {
-  setvect(8, countingHandler);
+  setvect(kTimerVector, countingHandler);
   programDivisor(2386);
   disable();
   host().advance(20 * 1000);
@@ -128,34 +127,34 @@ TEST_F(TimerTest, HeldInterruptsWaitForEnable) {
   EXPECT_TRUE(callTimes.empty());
   enable();
   EXPECT_NEAR(double(callTimes.size()), 15.0, 1.0);
-  setvect(8, oldHandler);
+  setvect(kTimerVector, oldHandler);
 }
 
 TEST_F(TimerTest, HandlerThatEntersTheMachineIsNotReentered) {
-  setvect(8, reenteringHandler);
+  setvect(kTimerVector, reenteringHandler);
   // 30 µs periods, shorter than the handler's own two calls into the machine: periods come due while
   // it runs, and must wait until it has returned.
   programDivisor(36);
   delay(5);
   EXPECT_EQ(maxDepth, 1);
   EXPECT_GT(callTimes.size(), 100u);
-  setvect(8, oldHandler);
+  setvect(kTimerVector, oldHandler);
 }
 
 TEST_F(TimerTest, DeliveryRecoversFromAHandlerThatThrows) {
-  setvect(8, throwingHandler);
+  setvect(kTimerVector, throwingHandler);
   programDivisor(2386);
   throwsLeft = 1;
   EXPECT_THROW(delay(10), HandlerEscape);
   callTimes.clear();
   delay(10);
   EXPECT_NEAR(double(callTimes.size()), 5.0, 1.0);
-  setvect(8, oldHandler);
+  setvect(kTimerVector, oldHandler);
 }
 
 // A long stall does not flood a program's handler without end, and the schedule goes on afterwards.
 TEST_F(TimerTest, CatchUpAfterALongStallIsBounded) {
-  setvect(8, countingHandler);
+  setvect(kTimerVector, countingHandler);
   programDivisor(2386);
   host().advance(3600 * kSecond);
   dos::rand();
@@ -164,16 +163,16 @@ TEST_F(TimerTest, CatchUpAfterALongStallIsBounded) {
   callTimes.clear();
   delay(100);
   EXPECT_NEAR(double(callTimes.size()), 50.0, 1.0);
-  setvect(8, oldHandler);
+  setvect(kTimerVector, oldHandler);
 }
 
 TEST_F(TimerTest, ReprogrammingBackToTheBiosDivisor) {
   programDivisor(2386);
   programDivisor(0);
-  setvect(8, countingHandler);
+  setvect(kTimerVector, countingHandler);
   delay(1000);
   EXPECT_NEAR(double(callTimes.size()), 18.2065, 1.0);
-  setvect(8, oldHandler);
+  setvect(kTimerVector, oldHandler);
 }
 
 // The schedule's arithmetic: the first undelivered period ends exactly where it becomes due.
@@ -215,18 +214,18 @@ TEST(ProgrammableTimer, DataPortAccessModes) {
   }
 }
 
-// Bit 3 of the input status port rises once a frame and agrees with the graphics library's retrace
+// Bit 3 of the input status port rises once a frame and agrees with the PC's retrace
 // wait: the wait ends where the bit is set, and returns at once while it is.
 TEST_F(TimerTest, RetraceBitRisesOncePerFrame) {
-  bgi::videoMemory().frameRate = 60;
+  setVga640x480();  // 60 frames a second
   std::vector<int64_t> rises;
-  bool was = (inportb(0x3DA) & 8) != 0;
+  bool was = (inportb(kInputStatus) & kInVerticalRetrace) != 0;
   while (rises.size() < 4) {
-    bool in = (inportb(0x3DA) & 8) != 0;
+    bool in = (inportb(kInputStatus) & kInVerticalRetrace) != 0;
     if (in && !was) {
       rises.push_back(host().now());
       int64_t before = host().now();
-      bgi::waitForRetrace();
+      pc().waitForRetrace();
       EXPECT_EQ(host().now(), before);
     }
     was = in;
@@ -234,11 +233,10 @@ TEST_F(TimerTest, RetraceBitRisesOncePerFrame) {
   for (size_t i = 1; i < rises.size(); ++i) {
     EXPECT_NEAR(double(rises[i] - rises[i - 1]), kSecond / 60.0, 2 * machine::host::ScriptedHost::kStep);
   }
-  while (inportb(0x3DA) & 8) {
+  while (inportb(kInputStatus) & kInVerticalRetrace) {
   }
-  bgi::waitForRetrace();
-  EXPECT_NE(inportb(0x3DA) & 8, 0);
-  bgi::videoMemory().frameRate = 70;
+  pc().waitForRetrace();
+  EXPECT_NE(inportb(kInputStatus) & kInVerticalRetrace, 0);
 }
 
 }  // namespace

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "machine/graphics/graphics.h"
-#include "machine/graphics/video.h"
 #include "machine/host/scripted/scripted_host.h"
+#include "tests/support/video_pages.h"
 
 namespace graphics_test {
 
@@ -49,9 +49,9 @@ class GraphicsTest : public ::testing::Test {
     ASSERT_EQ(bgi::graphresult(), bgi::grOk);
   }
 
-  static uint8_t* page(int n = 0) { return bgi::videoMemory().page(n); }
-  static int width() { return bgi::videoMemory().width; }
-  static int height() { return bgi::videoMemory().height; }
+  static uint8_t* page(int n = 0) { return test_support::video().page(n); }
+  static int width() { return test_support::video().width(); }
+  static int height() { return test_support::video().height(); }
   static uint8_t at(int x, int y, int n = 0) { return page(n)[y * width() + x]; }
 
   // Page pixels of the rectangle (x0, y0)-(x1, y1), inclusive.
@@ -65,7 +65,7 @@ class GraphicsTest : public ::testing::Test {
     return out;
   }
 
-  static std::vector<uint8_t> snapshot(int n = 0) { return bgi::videoMemory().pages[n]; }
+  static std::vector<uint8_t> snapshot(int n = 0) { return test_support::pageBytes(n); }
 
   // Number of pixels that differ from a snapshot outside the rectangle (x0, y0)-(x1, y1).
   static int changedOutside(const std::vector<uint8_t>& before, int x0, int y0, int x1, int y1, int n = 0) {
@@ -78,9 +78,10 @@ class GraphicsTest : public ::testing::Test {
 
   // Fills the page with a deterministic mixture of colours, so that combining modes show.
   static void scribble(int n = 0) {
-    uint8_t mask = bgi::videoMemory().colourMask();
-    auto& p = bgi::videoMemory().pages[n];
-    for (size_t i = 0; i < p.size(); ++i) p[i] = uint8_t((i * 7 + i / 640 * 3) & mask);
+    uint8_t mask = test_support::video().colourMask();
+    uint8_t* p = page(n);
+    for (size_t i = 0; i < test_support::video().pageSize(); ++i)
+      p[i] = uint8_t((i * 7 + i / 640 * 3) & mask);
   }
 
   std::unique_ptr<machine::host::ScriptedHost> host_;

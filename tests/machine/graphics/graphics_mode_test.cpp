@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "machine/graphics/graphics.h"
-#include "machine/graphics/video.h"
 #include "tests/machine/graphics/graphics_fixture.h"
+#include "tests/support/video_pages.h"
 
 namespace {
 
@@ -29,12 +29,12 @@ TEST_F(ModeTest, VgaModesSetSizeBiosModeAndFrameRate) {
     EXPECT_EQ(getmaxx(), c.maxx);
     EXPECT_EQ(getmaxy(), c.maxy);
     EXPECT_EQ(getmaxcolor(), 15);
-    VideoMemory& vm = videoMemory();
-    EXPECT_EQ(vm.biosMode, c.biosMode);
-    EXPECT_EQ(vm.frameRate, c.frameRate);
-    EXPECT_EQ(vm.bitsPerPixel, 4);
-    EXPECT_EQ(vm.pages[0].size(), size_t(640) * (c.maxy + 1));
-    EXPECT_EQ(vm.pages[1].size(), vm.pages[0].size());
+    dos::VideoMemory& vm = test_support::video();
+    EXPECT_EQ(vm.biosMode(), c.biosMode);
+    EXPECT_EQ(vm.frameRate(), c.frameRate);
+    EXPECT_EQ(vm.bitsPerPixel(), 4);
+    EXPECT_EQ(vm.pageSize(), size_t(640) * (c.maxy + 1));
+    EXPECT_NE(vm.page(1), nullptr);
     EXPECT_TRUE(host_->displayOpen());
     EXPECT_EQ(host_->displayHeight(), c.maxy + 1);
     closegraph();
@@ -58,8 +58,8 @@ TEST_F(ModeTest, UserDriverGivesThe256ColourMode) {
   EXPECT_EQ(getmaxx(), 319);
   EXPECT_EQ(getmaxy(), 199);
   EXPECT_EQ(getmaxcolor(), 255);
-  EXPECT_EQ(videoMemory().biosMode, 0x13);
-  EXPECT_EQ(videoMemory().frameRate, 70);
+  EXPECT_EQ(test_support::video().biosMode(), 0x13);
+  EXPECT_EQ(test_support::video().frameRate(), 70);
   closegraph();
 
   // With DETECT the installed driver's detect routine chooses it and its mode.
@@ -84,7 +84,7 @@ TEST_F(ModeTest, InvalidDriverOrModeFailsAndLeavesTextMode) {
     EXPECT_EQ(graphresult(), c.error);
     EXPECT_EQ(driver, c.error);
     EXPECT_EQ(graphresult(), grOk) << "graphresult resets the error";
-    EXPECT_FALSE(videoMemory().graphicsMode());
+    EXPECT_FALSE(test_support::video().graphicsMode());
   }
   int vga256 = installuserdriver("VGA256", nullptr), mode = 1;
   initgraph(&vga256, &mode, "");
@@ -93,12 +93,12 @@ TEST_F(ModeTest, InvalidDriverOrModeFailsAndLeavesTextMode) {
 
 TEST_F(ModeTest, ClosegraphReturnsToTextModeAndDrawingThenDoesNothing) {
   enterVga();
-  uint64_t before = videoMemory().generation;
+  uint64_t before = test_support::video().generation();
   closegraph();
-  VideoMemory& vm = videoMemory();
+  dos::VideoMemory& vm = test_support::video();
   EXPECT_FALSE(vm.graphicsMode());
-  EXPECT_EQ(vm.biosMode, 3);
-  EXPECT_GT(vm.generation, before);
+  EXPECT_EQ(vm.biosMode(), 3);
+  EXPECT_GT(vm.generation(), before);
   EXPECT_FALSE(host_->displayOpen());
   viewporttype v{1, 1, 1, 1, 1};
   getviewsettings(&v);
@@ -158,7 +158,7 @@ TEST_F(ModeTest, InitgraphResetsTheDrawingState) {
 
 TEST_F(ModeTest, DefaultPalettes) {
   auto rgb = [](int n) {
-    Rgb c = videoMemory().palette[n];
+    dos::Rgb c = test_support::video().palette()[n];
     return (c.r << 16) | (c.g << 8) | c.b;
   };
   enterVga();
@@ -179,10 +179,10 @@ TEST_F(ModeTest, DefaultPalettes) {
   EXPECT_EQ(rgb(16), 0x000000);
   EXPECT_EQ(rgb(31), 0xFFFFFF);
   for (int i = 17; i < 32; ++i) {
-    Rgb c = videoMemory().palette[i];
+    dos::Rgb c = test_support::video().palette()[i];
     EXPECT_EQ(c.r, c.g);
     EXPECT_EQ(c.g, c.b);
-    EXPECT_GT(c.r, videoMemory().palette[i - 1].r);
+    EXPECT_GT(c.r, test_support::video().palette()[i - 1].r);
   }
   struct Named {
     int n, rgb;
@@ -215,12 +215,12 @@ TEST_F(ModeTest, DrawingOnAHiddenPageLeavesTheShownPageAlone) {
     line(0, 0, 50, 50);
     EXPECT_EQ(getpixel(30, 12), 14u) << "getpixel reads the active page";
     EXPECT_EQ(at(30, 12, 1), 14);
-    EXPECT_EQ(videoMemory().visualPage, 0);
-    const auto& shown = videoMemory().pages[0];
+    EXPECT_EQ(test_support::video().visualPage, 0);
+    const auto& shown = test_support::pageBytes(0);
     EXPECT_TRUE(std::all_of(shown.begin(), shown.end(), [](uint8_t v) { return v == 0; }));
     setvisualpage(1);
-    EXPECT_EQ(videoMemory().visualPage, 1);
-    EXPECT_EQ(videoMemory().visible()[12 * width() + 30], 14);
+    EXPECT_EQ(test_support::video().visualPage, 1);
+    EXPECT_EQ(test_support::video().visible()[12 * width() + 30], 14);
     setactivepage(0);
     EXPECT_EQ(getpixel(30, 12), 0u);
     closegraph();
@@ -248,20 +248,20 @@ TEST_F(ModeTest, ViewportSettingsAndInvalidViewports) {
 
 TEST_F(ModeTest, DrawingCallsBumpTheGenerationOnce) {
   enterVga();
-  VideoMemory& vm = videoMemory();
-  uint64_t g = vm.generation;
+  dos::VideoMemory& vm = test_support::video();
+  uint64_t g = vm.generation();
   bar(0, 0, 639, 479);
-  EXPECT_EQ(vm.generation, g + 1);
+  EXPECT_EQ(vm.generation(), g + 1);
   putpixel(1, 1, 2);
-  EXPECT_EQ(vm.generation, g + 2);
+  EXPECT_EQ(vm.generation(), g + 2);
   setbkcolor(BLUE);
-  EXPECT_EQ(vm.generation, g + 3);
-  EXPECT_EQ(vm.palette[0].b, 0xAA) << "the background colour is palette entry 0";
+  EXPECT_EQ(vm.generation(), g + 3);
+  EXPECT_EQ(vm.palette()[0].b, 0xAA) << "the background colour is palette entry 0";
   EXPECT_EQ(getbkcolor(), BLUE);
   unsigned char buffer[64];
   getimage(0, 0, 3, 3, buffer);
   getpixel(0, 0);
-  EXPECT_EQ(vm.generation, g + 3) << "reading changes nothing";
+  EXPECT_EQ(vm.generation(), g + 3) << "reading changes nothing";
 }
 
 }  // namespace

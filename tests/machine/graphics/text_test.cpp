@@ -8,8 +8,8 @@
 #include "machine/dos/program.h"
 #include "machine/graphics/graphics.h"
 #include "machine/graphics/text_settings.h"
-#include "machine/graphics/video.h"
 #include "machine/host/scripted/scripted_host.h"
+#include "tests/support/video_pages.h"
 
 namespace {
 
@@ -52,9 +52,9 @@ class TextTest : public ::testing::Test {
     ASSERT_EQ(graphresult(), grOk);
   }
 
-  static const uint8_t* page(int n = 0) { return videoMemory().page(n); }
-  static int width() { return videoMemory().width; }
-  static int height() { return videoMemory().height; }
+  static const uint8_t* page(int n = 0) { return test_support::video().page(n); }
+  static int width() { return test_support::video().width(); }
+  static int height() { return test_support::video().height(); }
 
   // Bounding box of the non-zero pixels of a page region (the whole page by default).
   static Box drawn(int n = 0, Box area = {0, 0, 1 << 20, 1 << 20}) {

@@ -74,9 +74,9 @@ class ControlFixture : public MachineFixture {
 
   // Copy of the active page.
   static Bytes page() {
-    bgi::VideoMemory& v = bgi::videoMemory();
+    dos::VideoMemory& v = test_support::video();
     const uint8_t* p = v.page(v.activePage);
-    return Bytes(p, p + v.width * v.height);
+    return Bytes(p, p + v.width() * v.height());
   }
 
   // Releases the left button after the code under test has polled the machine n more times.

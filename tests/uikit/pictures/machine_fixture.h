@@ -13,8 +13,8 @@
 
 #include "machine/dos/program.h"
 #include "machine/graphics/graphics.h"
-#include "machine/graphics/video.h"
 #include "machine/host/scripted/scripted_host.h"
+#include "tests/support/video_pages.h"
 #include "uikit/platform/mouse.h"
 #include "uikit/platform/screen.h"
 
@@ -106,18 +106,18 @@ class MachineTest : public ::testing::Test {
   // Fills the screen with a pattern of every colour so that restoring and XOR show up.
   void paintPattern() {
     const int colours = bgi::getmaxcolor() + 1;
-    auto& video = bgi::videoMemory();
+    auto& video = test_support::video();
     uint8_t* page = video.page(0);
-    for (int y = 0; y < video.height; ++y)
-      for (int x = 0; x < video.width; ++x)
-        page[y * video.width + x] = static_cast<uint8_t>((x / 3 + y * 7) % colours);
-    ++video.generation;
+    for (int y = 0; y < video.height(); ++y)
+      for (int x = 0; x < video.width(); ++x)
+        page[y * video.width() + x] = static_cast<uint8_t>((x / 3 + y * 7) % colours);
+    video.changed();
   }
 
-  std::vector<uint8_t> page(int n = 0) { return bgi::videoMemory().pages[n]; }
+  std::vector<uint8_t> page(int n = 0) { return test_support::pageBytes(n); }
   uint8_t pixel(int x, int y, int n = 0) {
-    auto& video = bgi::videoMemory();
-    return video.pages[n][y * video.width + x];
+    auto& video = test_support::video();
+    return video.page(n)[y * video.width() + x];
   }
 
   machine::host::ScriptedHost host;

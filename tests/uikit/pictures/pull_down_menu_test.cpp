@@ -143,7 +143,7 @@ TEST_F(PullDownMenuTest, HighlightBlockIsMadeOnTheHiddenPage) {
   EXPECT_EQ(pixel(108, 23, 1), 15);
   menu.close();
   EXPECT_EQ(page(0), shown);
-  EXPECT_EQ(bgi::videoMemory().activePage, 0);
+  EXPECT_EQ(test_support::video().activePage, 0);
 }
 
 }  // namespace

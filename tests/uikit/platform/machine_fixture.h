@@ -7,8 +7,8 @@
 
 #include "machine/dos/program.h"
 #include "machine/graphics/graphics.h"
-#include "machine/graphics/video.h"
 #include "machine/host/scripted/scripted_host.h"
+#include "tests/support/video_pages.h"
 #include "uikit/platform/mouse.h"
 #include "uikit/platform/screen.h"
 

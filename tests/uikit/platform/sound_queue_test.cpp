@@ -144,22 +144,22 @@ TEST_F(SoundQueueTest, BiosClockRunsFastWhileInstalledAndNormallyAfter) {
   // 500.08 Hz with every 27th interrupt chained: 18.52 ticks a second instead of 18.2065.
   {
     SoundQueue queue;
-    EXPECT_EQ(dos::getvect(8), &timerTick);
+    EXPECT_EQ(dos::getvect(dos::kTimerVector), &timerTick);
     EXPECT_NEAR(ticksDuring(100), 1852, 1);
   }
-  EXPECT_NE(dos::getvect(8), &timerTick);
+  EXPECT_NE(dos::getvect(dos::kTimerVector), &timerTick);
   EXPECT_NEAR(ticksDuring(100), 1821, 1);
 }
 
 TEST_F(SoundQueueTest, SecondInstallationKeepsTheBiosHandler) {
-  const dos::InterruptHandler bios = dos::getvect(8);
+  const dos::InterruptHandler bios = dos::getvect(dos::kTimerVector);
   {
     SoundQueue queue;
     soundInstall();
     EXPECT_EQ(oldTimerHandler, bios);
     EXPECT_NEAR(ticksDuring(10), 185, 1);
   }
-  EXPECT_EQ(dos::getvect(8), bios);
+  EXPECT_EQ(dos::getvect(dos::kTimerVector), bios);
   EXPECT_NEAR(ticksDuring(10), 182, 1);
 }
 
