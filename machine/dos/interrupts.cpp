@@ -1,8 +1,16 @@
 #include "machine/dos/interrupts.h"
 
+#include <algorithm>
+
 #include "machine/dos/pc.h"
 
 namespace dos {
+namespace {
+
+// Longest a read of the input status port outside the retrace lets time pass.
+constexpr int64_t kStatusPollSlice = 1000;  // µs
+
+}  // namespace
 
 InterruptHandler getvect(int number) {
   Pc& machine = pc();
@@ -51,11 +59,14 @@ uint8_t inportb(uint16_t port) {
     machine.enter(false);
     return 0xFF;
   }
-  // A wait for the retrace polls this port: polling outside the pulse finds nothing new.
+  // Polling this port outside the pulse is a wait: the answer holds until the retrace begins, so
+  // time passes through the PC's sleep path (a slice at a time), where timer interrupts keep their
+  // schedule.
+  machine.enter(false);
   const VideoMemory& video = machine.video();
-  bool before = video.inRetrace(machine.host().now());
-  machine.enter(!before);
-  bool in = video.inRetrace(machine.host().now());
+  int64_t now = machine.host().now();
+  bool in = video.inRetrace(now);
+  if (!in) machine.sleepUntil(std::min(video.nextRetrace(now), now + kStatusPollSlice));
   return in ? uint8_t(kInVerticalRetrace | kDisplayDisabled) : 0;
 }
 
