@@ -1,8 +1,6 @@
-// Image buffers: a 4-byte header (width - 1, height - 1, little-endian words), then the rows, each
-// ceil(width / 8) * bitsPerPixel bytes long: one byte per pixel in the 256-colour mode, two pixels
-// per byte (high nibble first) in the 16-colour modes. Two zero bytes end the buffer, so its length
-// is exactly what imagesize gives. As on the 16-bit original, a buffer is at most 0xFFFF bytes:
-// rows that would lie beyond are neither written nor drawn.
+// Image buffers, laid out as image_buffer.h describes; their length is exactly what imagesize gives.
+// As on the 16-bit original, a buffer is at most 0xFFFF bytes: rows that would lie beyond are
+// neither written nor drawn.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -12,6 +10,7 @@
 #include "machine/graphics/canvas.h"
 #include "machine/graphics/drawing_state.h"
 #include "machine/graphics/graphics.h"
+#include "machine/graphics/image_buffer.h"
 #include "machine/graphics/pixel_rows.h"
 
 namespace bgi {
@@ -21,11 +20,7 @@ using detail::state;
 
 namespace {
 
-constexpr size_t kHeader = 4;
-
-size_t rowBytes(int width, int bitsPerPixel) {
-  return static_cast<size_t>((width + 7) / 8) * bitsPerPixel;
-}
+constexpr size_t kHeader = kImageHeaderBytes;
 
 // Largest buffer a 16-bit size can describe; nothing is read or written beyond it.
 constexpr size_t kMaxBuffer = 0xFFFF;
@@ -46,7 +41,7 @@ unsigned imagesize(int left, int top, int right, int bottom) {
   }
   long width = std::labs(long(coord(right)) - coord(left)) + 1;
   long height = std::labs(long(coord(bottom)) - coord(top)) + 1;
-  long size = 6 + static_cast<long>(rowBytes(int(width), bpp)) * height;
+  long size = 6 + static_cast<long>(imageRowBytes(int(width), bpp)) * height;
   return size >= 0xFFFF ? 0xFFFFu : unsigned(size);
 }
 
@@ -58,7 +53,7 @@ void getimage(int left, int top, int right, int bottom, void* bitmap) {
   if (t > b) std::swap(t, b);
   int width = r - l + 1, height = b - t + 1;
   int bpp = dos::pc().video().bitsPerPixel();
-  size_t stride = rowBytes(width, bpp);
+  size_t stride = imageRowBytes(width, bpp);
   auto* out = static_cast<uint8_t*>(bitmap);
   out[0] = uint8_t(width - 1);
   out[1] = uint8_t((width - 1) >> 8);
@@ -97,7 +92,7 @@ void putimage(int left, int top, const void* bitmap, int op) {
   const auto* in = static_cast<const uint8_t*>(bitmap);
   int width = (in[0] | (in[1] << 8)) + 1, height = (in[2] | (in[3] << 8)) + 1;
   int bpp = dos::pc().video().bitsPerPixel();
-  size_t stride = rowBytes(width, bpp);
+  size_t stride = imageRowBytes(width, bpp);
   const uint8_t* pixels = in + kHeader;
   uint8_t mask = c.mask();
   int px0 = coord(left) + c.originX(), py0 = coord(top) + c.originY();
