@@ -11,8 +11,8 @@ namespace picconv {
 // `limit` bytes; never waits on a pipe or a device.
 bool readWholeFile(const std::string& path, size_t limit, std::vector<uint8_t>* out, std::string* error);
 
-// Writes the bytes to a temporary file in the same folder, flushes it to disk and renames it over
-// `path`, so that `path` holds either its old content or all of the new.
+// Saves the bytes the way the programs save their files: `path` holds either its old content or
+// all of the new.
 bool saveFile(const std::string& path, const std::vector<uint8_t>& bytes, std::string* error);
 
 }  // namespace picconv
