@@ -2,7 +2,7 @@
 
 #include <unordered_map>
 
-#include "machine/graphics/default_palette.h"
+#include "machine/dos/default_palette.h"
 
 namespace picconv {
 namespace {
@@ -39,7 +39,7 @@ Nearest nearest(const std::vector<Rgb8>& palette, uint8_t r, uint8_t g, uint8_t 
 }  // namespace
 
 std::vector<Rgb8> defaultPalette(int bitsPerPixel) {
-  const Rgb8* p = bitsPerPixel == 8 ? bgi::detail::palette256() : bgi::detail::palette16();
+  const Rgb8* p = bitsPerPixel == 8 ? dos::palette256() : dos::palette16();
   return std::vector<Rgb8>(p, p + (bitsPerPixel == 8 ? 256 : 16));
 }
 
