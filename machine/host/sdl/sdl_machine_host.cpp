@@ -54,7 +54,7 @@ unsigned machineButton(uint8_t sdlButton) {
 
 }  // namespace
 
-SdlHost::SdlHost(const char* programName) : programName_(programName) {
+SdlHost::SdlHost(const char* programName) : programName_(programName), screenshot_(programName) {
   const LocalDay day = localDayNow();
   startOfDay_ = day.timeOfDay;
   midnightEpoch_ = day.midnightEpoch;
@@ -262,6 +262,11 @@ void SdlHost::handleEvent(const SDL_Event& event, int64_t t) {
         if (!event.key.repeat) window_.toggleFullscreen();
         break;
       }
+      if (ScreenshotKey::isKey(event.key)) {
+        if (!event.key.repeat && machine_ != nullptr)
+          screenshot_.take(machine_->frame(), window_.handle(), t);
+        break;
+      }
       lastKeyScan_ = pcScanCode(key);
       if (machine_ == nullptr) break;
       if (const auto pc = keyWithoutText(key, mod)) machine_->keyTyped(pc->scanCode, pc->character);
@@ -291,6 +296,7 @@ void SdlHost::sendModifiers() {
 }
 
 void SdlHost::presentIfDue(int64_t t) {
+  screenshot_.update(window_.handle(), t);
   if (!window_.isOpen() || machine_ == nullptr) return;
   const Frame frame = machine_->frame();
   const bool changed =

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "machine/host/host.h"
+#include "machine/host/sdl/screenshot_key.h"
 #include "machine/host/sdl/sdl_window.h"
 #include "machine/host/sdl/speaker_audio.h"
 
@@ -57,6 +58,7 @@ class SdlHost final : public Host {
 
   SdlWindow window_;
   SpeakerAudio speaker_;
+  ScreenshotKey screenshot_;
 
   int64_t nextPump_ = 0;
   int64_t holdEventsUntil_ = 0;             // after a button change, so that polls see each button state

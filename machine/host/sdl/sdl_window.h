@@ -25,6 +25,7 @@ class SdlWindow {
   bool open(const char* title, int modeWidth, int modeHeight, std::string* error);
   void close();
   bool isOpen() const { return window_ != nullptr; }
+  SDL_Window* handle() const { return window_; }
 
   // Shows the frame (composed into the texture, then scaled into place).
   void present(const Frame& frame);
