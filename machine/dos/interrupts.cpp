@@ -14,19 +14,19 @@ constexpr int64_t kStatusPollSlice = 1000;  // µs
 
 InterruptHandler getvect(int number) {
   Pc& machine = pc();
-  machine.enter(false);
+  machine.enter(false, Pc::Ending::deferred);
   return machine.vector(number);
 }
 
 void setvect(int number, InterruptHandler handler) {
   Pc& machine = pc();
-  machine.enter(false);
+  machine.enter(false, Pc::Ending::deferred);
   machine.setVector(number, handler);
 }
 
 void disable() {
   Pc& machine = pc();
-  machine.enter(false);
+  machine.enter(false, Pc::Ending::deferred);
   machine.holdInterrupts(true);
 }
 
@@ -34,12 +34,12 @@ void enable() {
   Pc& machine = pc();
   machine.holdInterrupts(false);
   // Delivers what came due while interrupts were held off.
-  machine.enter(false);
+  machine.enter(false, Pc::Ending::deferred);
 }
 
 void outportb(uint16_t port, uint8_t value) {
   Pc& machine = pc();
-  machine.enter(false);
+  machine.enter(false, Pc::Ending::deferred);
   switch (port) {
     case kTimerMode:
       machine.timer().writeMode(value);

@@ -1,6 +1,7 @@
 #include "machine/dos/pc.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "machine/dos/bios.h"
 
@@ -48,15 +49,56 @@ void Pc::reset(machine::host::Host& host) {
   held_ = false;
   delivering_ = false;
   polls_.clear();
+  ending_ = false;
+  exitRequested_ = false;
+  requestedStatus_ = 0;
 }
 
 MouseScreen Pc::mouseScreen() const {
   return {video_.width(), video_.height()};
 }
 
-void Pc::enter(bool idle) {
-  host().service(idle);
+void Pc::enter(bool idle, Ending ending) {
+  serviceHost(idle);
   deliverInterrupts();
+  if (ending == Ending::allowed) endIfRequested();
+}
+
+void Pc::serviceHost(bool idle) {
+  try {
+    host().service(idle);
+  } catch (const machine::host::ProgramExit& exit) {
+    holdExit(exit.status);
+  }
+}
+
+void Pc::sleepHost(int64_t until) {
+  try {
+    host().sleepUntil(until);
+  } catch (const machine::host::ProgramExit& exit) {
+    holdExit(exit.status);
+  }
+}
+
+// The first request counts; any made once the program is ending change nothing.
+void Pc::holdExit(int status) {
+  if (ending_ || exitRequested_) return;
+  exitRequested_ = true;
+  requestedStatus_ = status;
+}
+
+// Interrupt handlers never end the program: the call they interrupted does, once they are done.
+void Pc::endIfRequested() {
+  if (!exitRequested_ || ending_ || delivering_ || std::uncaught_exceptions() > 0) return;
+  exitRequested_ = false;
+  ending_ = true;
+  throw machine::host::ProgramExit{requestedStatus_};
+}
+
+void Pc::exitProgram(int status) {
+  ending_ = true;
+  exitRequested_ = false;
+  throw machine::host::ProgramExit{status};
 }
 
 bool Pc::programTimerHandler() const {
@@ -105,8 +147,9 @@ void Pc::sleepUntil(int64_t time) {
       until = std::min(time, timer_.nextPeriodEnd());
       if (until <= now) until = time;
     }
-    host().sleepUntil(until);
+    sleepHost(until);
     deliverInterrupts();
+    endIfRequested();
     if (host().now() == now) break;  // a host that cannot let time pass here must not hang the wait
   }
   deliverInterrupts();

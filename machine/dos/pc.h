@@ -35,10 +35,21 @@ class Pc final : public machine::host::Machine {
 
   // Every call a program makes into the machine starts here: the host runs, then the timer
   // interrupts that are due by the host clock are delivered.
-  void enter(bool idle);
+  //
+  // A quit request from the host (a signal, the window closed) ends the program once, by throwing
+  // ProgramExit from a call that may end it. It waits for the next such call while an exception is
+  // already on its way (a destructor calling the machine as the program unwinds) and at calls that
+  // only release hardware (`Ending::deferred`: the speaker, interrupt vectors, port output), which
+  // destructors make. Once the program is ending (a quit taken, or exit called) no call throws again.
+  enum class Ending { allowed, deferred };
+  void enter(bool idle, Ending ending = Ending::allowed);
   // Lets host time pass until `time`, delivering timer interrupts on their schedule. Every wait of
-  // the machine (delay, sleep, the retrace wait, polling port 3DAh) sleeps here.
+  // the machine (delay, sleep, the retrace wait, polling port 3DAh) sleeps here. A quit request
+  // ends the sleep early, unless it must wait (see enter).
   void sleepUntil(int64_t time);
+  // The exit service: from now on the program is ending.
+  [[noreturn]] void exitProgram(int status);
+  bool ending() const { return ending_; }
 
   // int 10h function 0: enters a BIOS video mode (pages cleared, the BIOS's palette) and opens the
   // host's display for it, or closes it for the text mode. False for a mode the adapter lacks.
@@ -72,6 +83,10 @@ class Pc final : public machine::host::Machine {
 
  private:
   void deliverInterrupts();
+  void serviceHost(bool idle);
+  void sleepHost(int64_t until);
+  void holdExit(int status);
+  void endIfRequested();
   bool programTimerHandler() const;
 
   VideoMemory video_;
@@ -84,6 +99,9 @@ class Pc final : public machine::host::Machine {
   bool delivering_ = false;
   PollRecord polls_;
   uint64_t buttonReads_ = 0;
+  bool ending_ = false;
+  bool exitRequested_ = false;
+  int requestedStatus_ = 0;
 };
 
 // The one PC, powered on at the first use under the host installed then.

@@ -91,7 +91,7 @@ int osminor() {
 
 void sound(unsigned hz) {
   Pc& machine = pc();
-  machine.enter(false);
+  machine.enter(false, Pc::Ending::deferred);
   // Channel 2 takes the timer clock / hz as its divisor; one that does not fit 16 bits is not
   // programmed.
   if (hz == 0 || kTimerClockHz / hz > 0xFFFF) return;
@@ -100,7 +100,7 @@ void sound(unsigned hz) {
 
 void nosound() {
   Pc& machine = pc();
-  machine.enter(false);
+  machine.enter(false, Pc::Ending::deferred);
   machine.host().speaker(0);
 }
 
@@ -135,8 +135,9 @@ int putchar(int c) {
 }
 
 void exit(int status) {
-  pc().enter(false);
-  throw machine::host::ProgramExit{status};
+  Pc& machine = pc();
+  machine.enter(false);
+  machine.exitProgram(status);
 }
 
 }  // namespace dos

@@ -82,7 +82,16 @@ bool SdlHost::start(std::string* error) {
   const bool hasWayland = wayland != nullptr && *wayland != 0;
   if (!driverAsked && !hasWayland) SDL_SetHint(SDL_HINT_VIDEODRIVER, hasX ? "x11" : "KMSDRM");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-    *error = hasX || hasWayland || driverAsked ? SDL_GetError() : "no display (DISPLAY is not set)";
+    // SDL says only that the driver is not available; the display it could not reach says more.
+    std::string displays;
+    if (hasWayland) displays = std::string("the Wayland display ") + wayland;
+    if (hasX) displays += (displays.empty() ? "the X display " : " or the X display ") + std::string(display);
+    if (driverAsked)
+      *error = SDL_GetError();
+    else if (!displays.empty())
+      *error = "cannot open " + displays + " (" + SDL_GetError() + ")";
+    else
+      *error = "no display (DISPLAY is not set)";
     return false;
   }
   // Drivers without a screen run but show nothing; only take them when asked for.
@@ -94,7 +103,9 @@ bool SdlHost::start(std::string* error) {
     return false;
   }
   videoStarted_ = true;
-  speaker_.open();  // no audio device: the speaker stays silent
+  // No audio device: one line says so, and the speaker stays silent.
+  std::string why;
+  if (!speaker_.open(&why)) std::fprintf(stderr, "%s: no sound: %s\n", programName_.c_str(), why.c_str());
   return true;
 }
 
@@ -102,11 +113,11 @@ int64_t SdlHost::elapsed() const {
   return steadyMicros() - startSteady_;
 }
 
+// A quit request is handed to the machine once; the calls the program makes as it ends run as usual.
 void SdlHost::checkQuit() {
-  if (quitRequested_ || quitSignalled()) {
-    quitRequested_ = false;
-    throw ProgramExit{0};
-  }
+  if (quitTaken_ || !(quitRequested_ || quitSignalled())) return;
+  quitTaken_ = true;
+  throw ProgramExit{0};
 }
 
 void SdlHost::endIdleRun() {

@@ -67,6 +67,7 @@ class SdlHost final : public Host {
   int64_t idleSince_ = -1;  // start of the current run of idle services, -1 when not idle
   int idleCalls_ = 0;       // length of that run (counted up to the waiting threshold)
   bool quitRequested_ = false;
+  bool quitTaken_ = false;  // the request has ended the program
 
   // Presenting
   int64_t lastPresent_ = INT64_MIN / 2;

@@ -1,10 +1,27 @@
 #include "machine/host/sdl/speaker_audio.h"
 
+#include <dlfcn.h>
+
 namespace machine::host {
 namespace {
 
 constexpr int16_t kAmplitude = 3000;      // about a tenth of full scale: audible, not harsh
 constexpr int64_t kKeepDevice = 3000000;  // µs of silence before the device is let go
+
+// The ALSA library writes every failed lookup of a card to standard error (eight lines at each
+// start on a machine without one). SDL loads it at run time, so it is loaded here first, when it is
+// there, and given a handler that keeps quiet; SDL's own error text says what went wrong.
+void quietAlsaErrors(const char*, int, const char*, int, const char*, ...) {}
+
+void silenceAlsa() {
+  void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+  if (alsa == nullptr) return;
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  using SetHandler = int (*)(Handler);
+  if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler")))
+    set(&quietAlsaErrors);
+  // Stays loaded: SDL's own dlopen gets this copy, with the handler in place.
+}
 
 }  // namespace
 
@@ -12,10 +29,15 @@ SpeakerAudio::~SpeakerAudio() {
   close();
 }
 
-bool SpeakerAudio::open() {
+bool SpeakerAudio::open(std::string* error) {
   if (available_) return true;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  silenceAlsa();
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    *error = SDL_GetError();
+    return false;
+  }
   if (!openDevice()) {
+    *error = SDL_GetError();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }

@@ -1,9 +1,11 @@
-// The PC speaker through SDL audio. Without an audio device it stays silent and reports nothing.
+// The PC speaker through SDL audio. Without an audio device it stays silent; the audio libraries
+// say nothing on standard error meanwhile.
 #pragma once
 
 #include <SDL.h>
 
 #include <atomic>
+#include <string>
 
 #include "machine/host/sdl/square_wave.h"
 
@@ -16,8 +18,9 @@ class SpeakerAudio {
   SpeakerAudio(const SpeakerAudio&) = delete;
   SpeakerAudio& operator=(const SpeakerAudio&) = delete;
 
-  // Starts SDL audio and opens the device; false (and silence from then on) when there is none.
-  bool open();
+  // Starts SDL audio and opens the device; false (and silence from then on) when there is none,
+  // with the reason in `error`.
+  bool open(std::string* error);
   void close();
   // 0 silences the speaker. `now` is the host's clock in µs.
   void setFrequency(unsigned hz, int64_t now);
