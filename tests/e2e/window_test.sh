@@ -14,7 +14,7 @@ for mode in 640 320; do
   e2e_find_window sdl_probe
   e2e_wait_output "^ready"
   # On a 1280x1024 screen a 640x480 page is shown at scale 2, and 320x200 as a 4:3 picture of
-  # 1280x960 (scale 4 across, 4.8 down).
+  # 1280x960: rows enlarged 5 times and shrunk smoothly to 4.8 (a sharp scale), columns 4 times.
   read -r w h < <(e2e_window_size)
   [ "$w $h" = "1280 960" ] || e2e_fail "mode $mode: window is ${w}x${h}, expected 1280x960"
 

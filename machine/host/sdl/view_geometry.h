@@ -1,5 +1,6 @@
 // Where the picture of a screen mode goes in a window: its default window size, the centred
-// rectangle it fills, and the mapping of window positions back to screen pixels.
+// rectangle it fills and how it is enlarged to fill it, and the mapping of window positions back to
+// screen pixels.
 #pragma once
 
 namespace machine::host {
@@ -16,12 +17,28 @@ struct Rect {
 // 4:3 picture (320x240), its pixels 1.2 times as tall as wide.
 Size basePicture(int modeWidth, int modeHeight);
 
-// The largest whole multiple of the base picture that fits the usable desktop (at least 1).
-Size defaultWindowSize(int modeWidth, int modeHeight, int usableWidth, int usableHeight);
+// How a mode's picture fills its place: every pixel is first enlarged to scaleX by scaleY; when
+// `smooth` is false that enlargement is exactly `picture`, else it is smoothly shrunk onto `picture`
+// (a sharp scale: every row and column stays the same size on screen, blended only at its edges).
+struct View {
+  Rect picture;
+  int scaleX = 1, scaleY = 1;
+  bool smooth = false;
+};
 
-// The picture's place in an area: the largest whole multiple of the base picture that fits,
-// centred; when not even one fits, the largest size of the same shape.
-Rect fitPicture(int modeWidth, int modeHeight, int areaWidth, int areaHeight);
+// The picture's place in an area, centred: a whole-number scale in each direction when one keeps
+// the picture's shape within a few per cent and is no smaller than the largest whole multiple of the
+// base picture that fits; else that multiple (or, when not even one fits, the largest size of the
+// same shape), reached by a sharp scale.
+View fitView(int modeWidth, int modeHeight, int areaWidth, int areaHeight);
+
+// The window for a mode at whole-number scale `scale` (at least 1): `scale` times the mode's
+// width, and the height of a whole-number scale of the rows when one keeps the shape, else `scale`
+// times the base picture's height.
+Size scaledWindowSize(int modeWidth, int modeHeight, int scale);
+
+// The largest window of fitView's choosing on the usable desktop (at least scale 1).
+Size defaultWindowSize(int modeWidth, int modeHeight, int usableWidth, int usableHeight);
 
 struct Point {
   int x = 0, y = 0;
