@@ -1,7 +1,7 @@
 // cutedit in a window of its own.
 #include "cutedit/entry.h"
-#include "machine/host/sdl/run_with_sdl.h"
+#include "machine/host/entry/program_entry.h"
 
-int main() {
-  return machine::host::runWithSdl("cutedit", cutedit::main);
+int main(int argc, char** argv) {
+  return machine::host::runProgram(argc, argv, cutedit::program);
 }

@@ -1,7 +1,7 @@
 // paintbox in a window of its own.
-#include "machine/host/sdl/run_with_sdl.h"
+#include "machine/host/entry/program_entry.h"
 #include "paintbox/entry.h"
 
-int main() {
-  return machine::host::runWithSdl("paintbox", paintbox::main);
+int main(int argc, char** argv) {
+  return machine::host::runProgram(argc, argv, paintbox::program);
 }

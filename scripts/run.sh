@@ -3,6 +3,7 @@
 set -eu
 cd "$(dirname "$0")/.."
 program=${1:-paintbox}
+[ "$program" = tour ] && program=uikit-tour
 bash scripts/build.sh build
 cd build/run
 exec ../bin/"$program"

@@ -1,7 +1,7 @@
 // tour in a window of its own.
-#include "machine/host/sdl/run_with_sdl.h"
+#include "machine/host/entry/program_entry.h"
 #include "tour/entry.h"
 
-int main() {
-  return machine::host::runWithSdl("tour", tour::main);
+int main(int argc, char** argv) {
+  return machine::host::runProgram(argc, argv, tour::program);
 }

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "machine/dos/file_access.h"
+#include "machine/dos/data_files.h"
 #include "uikit/controls/image_word.h"
 #include "uikit/controls/press_test.h"
 #include "uikit/platform/mouse.h"
@@ -42,7 +42,7 @@ void Button::loadPicture(const char* name) {
   delete[] picture;
   picture = nullptr;
   const std::string fileName = std::string(name) + ".btn";
-  std::FILE* file = dos::openForReading(fileName.c_str());
+  std::FILE* file = dos::openDataFile(fileName.c_str());
   if (file == nullptr) return;
   const unsigned size = bgi::imagesize(0, 0, kMaxPictureSide - 1, kMaxPictureSide - 1);
   uint8_t* buffer = new uint8_t[size]();  // zero-filled: nothing unread is ever drawn

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "machine/dos/file_access.h"
+#include "machine/dos/data_files.h"
 #include "uikit/controls/image_word.h"
 #include "uikit/controls/press_test.h"
 #include "uikit/platform/mouse.h"
@@ -33,7 +33,7 @@ void IconButton::init(int16_t px, int16_t py, const char* name) {
   image = new uint8_t[size]();  // zero-filled: nothing unread is ever drawn
   const std::string fileName = std::string(name) + ".icn";
   bool usable = false;
-  if (std::FILE* file = dos::openForReading(fileName.c_str())) {
+  if (std::FILE* file = dos::openDataFile(fileName.c_str())) {
     uint8_t leadingWord[2];
     // The 640-wide layout starts with a word that multi-frame files use for their frame count.
     const bool skipped = !wide || std::fread(leadingWord, 1, sizeof leadingWord, file) == sizeof leadingWord;

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "machine/dos/file_access.h"
+#include "machine/dos/data_files.h"
 #include "machine/dos/runtime.h"
 #include "uikit/controls/image_word.h"
 #include "uikit/platform/bios_utils.h"
@@ -63,7 +63,7 @@ void IconSet::init(int16_t px, int16_t py, const char* name) {
   freeFrames();
   frameSelected = 0;
   const std::string fileName = std::string(name) + ".icn";
-  std::FILE* file = dos::openForReading(fileName.c_str());
+  std::FILE* file = dos::openDataFile(fileName.c_str());
   if (file == nullptr) {
     dos::putchar(7);
     return;

@@ -9,11 +9,11 @@
 
 namespace machine::host {
 
-int runWithSdl(const char* programName, int (*entry)()) {
+int runWithSdl(const char* programName, int (*entry)(), const WindowOptions& options) {
   installQuitSignals();
   int status;
   {
-    SdlHost host(programName);
+    SdlHost host(programName, options);
     std::string error;
     if (!host.start(&error)) {
       std::fprintf(stderr, "%s: cannot open a window: %s\n", programName, error.c_str());

@@ -54,7 +54,8 @@ unsigned machineButton(uint8_t sdlButton) {
 
 }  // namespace
 
-SdlHost::SdlHost(const char* programName) : programName_(programName), screenshot_(programName) {
+SdlHost::SdlHost(const char* programName, const WindowOptions& options)
+    : programName_(programName), options_(options), screenshot_(programName) {
   const LocalDay day = localDayNow();
   startOfDay_ = day.timeOfDay;
   midnightEpoch_ = day.midnightEpoch;
@@ -330,7 +331,7 @@ void SdlHost::presentIfDue(int64_t t) {
 
 void SdlHost::displayOpened(int width, int height) {
   std::string error;
-  if (!window_.open(programName_.c_str(), width, height, &error)) {
+  if (!window_.open(programName_.c_str(), width, height, options_, &error)) {
     std::fprintf(stderr, "%s: cannot open a window: %s\n", programName_.c_str(), error.c_str());
     throw ProgramExit{1};
   }

@@ -11,12 +11,13 @@
 #include "machine/host/sdl/screenshot_key.h"
 #include "machine/host/sdl/sdl_window.h"
 #include "machine/host/sdl/speaker_audio.h"
+#include "machine/host/sdl/window_options.h"
 
 namespace machine::host {
 
 class SdlHost final : public Host {
  public:
-  explicit SdlHost(const char* programName);
+  SdlHost(const char* programName, const WindowOptions& options);
   ~SdlHost() override;
 
   // Starts SDL's video (and, when there is a device, audio). False, with the cause, when there is
@@ -50,6 +51,7 @@ class SdlHost final : public Host {
   void endIdleRun();  // a service found something new, or input came
 
   std::string programName_;
+  WindowOptions options_;
   Machine* machine_ = nullptr;
   bool videoStarted_ = false;
   int64_t startOfDay_ = 0;  // µs since local midnight when the host was made

@@ -5,18 +5,31 @@ namespace {
 
 constexpr int kTitleBarAllowance = 48;  // room left for the window manager's decorations
 
+void setIcon(SDL_Window* window, const WindowIcon* icon) {
+  if (icon == nullptr || icon->argb == nullptr || icon->width <= 0 || icon->height <= 0) return;
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(icon->argb), icon->width, icon->height, 32,
+                                         icon->width * 4, SDL_PIXELFORMAT_ARGB8888);
+  if (surface == nullptr) return;
+  SDL_SetWindowIcon(window, surface);
+  SDL_FreeSurface(surface);
+}
+
 }  // namespace
 
 SdlWindow::~SdlWindow() {
   close();
 }
 
-bool SdlWindow::open(const char* title, int modeWidth, int modeHeight, std::string* error) {
+bool SdlWindow::open(const char* title, int modeWidth, int modeHeight, const WindowOptions& options,
+                     std::string* error) {
   modeWidth_ = modeWidth;
   modeHeight_ = modeHeight;
   SDL_Rect usable{0, 0, 1024, 768};
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
-  const Size size = defaultWindowSize(modeWidth, modeHeight, usable.w, usable.h - kTitleBarAllowance);
+  const Size size = options.scale > 0
+                        ? scaledWindowSize(modeWidth, modeHeight, options.scale)
+                        : defaultWindowSize(modeWidth, modeHeight, usable.w, usable.h - kTitleBarAllowance);
 
   if (window_ != nullptr) {
     if (!(SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN)) {
@@ -27,12 +40,15 @@ bool SdlWindow::open(const char* title, int modeWidth, int modeHeight, std::stri
   }
 
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-  window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
-                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  window_ =
+      SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height, flags);
   if (window_ == nullptr) {
     *error = SDL_GetError();
     return false;
   }
+  setIcon(window_, options.icon);
   // No vsync: presenting must never hold the program up; frames are paced by the host instead.
   renderer_ = SDL_CreateRenderer(window_, -1, 0);
   if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
@@ -51,25 +67,42 @@ bool SdlWindow::open(const char* title, int modeWidth, int modeHeight, std::stri
 }
 
 void SdlWindow::close() {
+  if (enlarged_ != nullptr) SDL_DestroyTexture(enlarged_);
   if (texture_ != nullptr) SDL_DestroyTexture(texture_);
   if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
   if (window_ != nullptr) SDL_DestroyWindow(window_);
   texture_ = nullptr;
+  enlarged_ = nullptr;
   renderer_ = nullptr;
   window_ = nullptr;
   textureWidth_ = textureHeight_ = 0;
+  enlargedWidth_ = enlargedHeight_ = 0;
 }
 
-Rect SdlWindow::pictureRect() const {
+View SdlWindow::view() const {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
-  return fitPicture(modeWidth_, modeHeight_, w, h);
+  return fitView(modeWidth_, modeHeight_, w, h);
+}
+
+bool SdlWindow::prepareEnlarged(int width, int height) {
+  if (enlarged_ != nullptr && enlargedWidth_ == width && enlargedHeight_ == height) return true;
+  if (enlarged_ != nullptr) SDL_DestroyTexture(enlarged_);
+  enlarged_ = nullptr;
+  enlargedWidth_ = enlargedHeight_ = 0;
+  if (!SDL_RenderTargetSupported(renderer_)) return false;
+  enlarged_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+  if (enlarged_ == nullptr) return false;
+  SDL_SetTextureScaleMode(enlarged_, SDL_ScaleModeLinear);
+  enlargedWidth_ = width;
+  enlargedHeight_ = height;
+  return true;
 }
 
 void SdlWindow::present(const Frame& frame) {
   if (renderer_ == nullptr) return;
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
+  SDL_Texture* source = nullptr;
+  SDL_Rect dst{};
   if (frame.width > 0 && frame.height > 0 && frame.pixels != nullptr) {
     if (texture_ == nullptr || textureWidth_ != frame.width || textureHeight_ != frame.height) {
       if (texture_ != nullptr) SDL_DestroyTexture(texture_);
@@ -96,11 +129,21 @@ void SdlWindow::present(const Frame& frame) {
       }
       modeWidth_ = frame.width;
       modeHeight_ = frame.height;
-      const Rect r = pictureRect();
-      const SDL_Rect dst{r.x, r.y, r.width, r.height};
-      SDL_RenderCopy(renderer_, texture_, nullptr, &dst);
+      const View v = view();
+      dst = {v.picture.x, v.picture.y, v.picture.width, v.picture.height};
+      source = texture_;
+      if (v.smooth && prepareEnlarged(frame.width * v.scaleX, frame.height * v.scaleY)) {
+        // A sharp scale: whole-number enlargement first (nearest), the smooth final step below.
+        SDL_SetRenderTarget(renderer_, enlarged_);
+        SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+        SDL_SetRenderTarget(renderer_, nullptr);
+        source = enlarged_;
+      }
     }
   }
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  if (source != nullptr) SDL_RenderCopy(renderer_, source, nullptr, &dst);
   SDL_RenderPresent(renderer_);
 }
 
@@ -118,7 +161,7 @@ Point SdlWindow::toScreen(int windowX, int windowY) const {
   SDL_GetRendererOutputSize(renderer_, &ow, &oh);
   if (ww <= 0 || wh <= 0) return {};
   const int x = int(int64_t(windowX) * ow / ww), y = int(int64_t(windowY) * oh / wh);
-  return areaToScreen(pictureRect(), modeWidth_, modeHeight_, x, y);
+  return areaToScreen(view().picture, modeWidth_, modeHeight_, x, y);
 }
 
 void SdlWindow::displayChanged() {

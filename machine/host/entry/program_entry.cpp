@@ -1,0 +1,77 @@
+#include "machine/host/entry/program_entry.h"
+
+#include <unistd.h>
+
+#include <climits>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "machine/dos/data_files.h"
+#include "machine/host/entry/command_line.h"
+#include "machine/host/sdl/run_with_sdl.h"
+
+namespace machine::host {
+namespace {
+
+// The folder of the running executable, or "" when the system does not say.
+std::filesystem::path executableFolder() {
+  char buffer[PATH_MAX];
+  const ssize_t n = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+  if (n <= 0) return {};
+  return std::filesystem::path(std::string(buffer, size_t(n))).parent_path();
+}
+
+// After the current folder: the installed data folder beside the executable's bin folder, then the
+// run folder of a build (the executable in BUILD/bin, its data in BUILD/run).
+std::vector<std::string> dataFoldersOf(const std::filesystem::path& exeFolder) {
+  if (exeFolder.empty()) return {};
+  return {(exeFolder / UIKIT_BIN_TO_DATA).lexically_normal().string(),
+          (exeFolder / "../run").lexically_normal().string()};
+}
+
+void warnWhenNoDataFiles(const ProgramInfo& program, const std::vector<std::string>& folders) {
+  if (program.dataFiles == nullptr || program.dataFiles[0] == nullptr) return;
+  int count = 0;
+  for (const char* const* f = program.dataFiles; *f != nullptr; ++f, ++count) {
+    if (dos::dataFileFound(*f)) return;
+  }
+  std::string where = "the current folder";
+  for (const std::string& folder : folders) where += ", " + folder;
+  std::string which = program.dataFiles[0];
+  if (count > 1) which += " and " + std::to_string(count - 1) + " more";
+  std::fprintf(stderr, "%s: no icon or button files found (%s) in %s; the buttons will be blank\n",
+               program.name, which.c_str(), where.c_str());
+}
+
+}  // namespace
+
+int runProgram(int argc, char** argv, const ProgramInfo& program) {
+  const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+  const CommandLine line = parseCommandLine(args);
+  const std::vector<std::string> folders = dataFoldersOf(executableFolder());
+  switch (line.action) {
+    case CommandLine::Action::help:
+      std::fputs(usageText(program, folders).c_str(), stdout);
+      return 0;
+    case CommandLine::Action::version:
+      std::fputs(versionText(program).c_str(), stdout);
+      return 0;
+    case CommandLine::Action::usageError:
+      std::fprintf(stderr, "%s: %s\n%s", program.name, line.error.c_str(),
+                   usageText(program, folders).c_str());
+      return 2;
+    case CommandLine::Action::run:
+      break;
+  }
+  dos::setDataFolders(folders);
+  warnWhenNoDataFiles(program, folders);
+  WindowOptions window;
+  window.fullscreen = line.options.fullscreen;
+  window.scale = line.options.scale;
+  window.icon = program.icon;
+  return runWithSdl(program.name, program.entry, window);
+}
+
+}  // namespace machine::host

@@ -1,0 +1,19 @@
+// What a program tells its entry about itself: its name and purpose for the command line, the
+// data files it reads at start-up, its window icon and the routine that runs it.
+#pragma once
+
+#include "machine/host/window_icon.h"
+
+namespace machine::host {
+
+struct ProgramInfo {
+  const char* name;     // the executable's name, also the window title
+  const char* summary;  // one line: what the program is
+  const char* files;    // for --help: the user's files the program reads and writes
+  int (*entry)();
+  // The program's own icon and button files (nullptr-terminated): looked up in the data folders.
+  const char* const* dataFiles = nullptr;
+  const WindowIcon* icon = nullptr;
+};
+
+}  // namespace machine::host

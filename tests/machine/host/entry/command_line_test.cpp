@@ -1,0 +1,84 @@
+#include "machine/host/entry/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace machine::host {
+namespace {
+
+using Action = CommandLine::Action;
+
+TEST(CommandLine, ArgumentsChooseTheActionAndTheWindow) {
+  struct Case {
+    std::vector<std::string> args;
+    Action action;
+    bool fullscreen;
+    int scale;
+    const char* error;  // part of the error line, for usage errors
+  };
+  const Case cases[] = {
+      {{}, Action::run, false, 0, ""},
+      {{"--fullscreen"}, Action::run, true, 0, ""},
+      {{"--scale", "3"}, Action::run, false, 3, ""},
+      {{"--scale=16"}, Action::run, false, 16, ""},
+      {{"--scale", "1", "--fullscreen"}, Action::run, true, 1, ""},
+      {{"--scale", "2", "--scale", "5"}, Action::run, false, 5, ""},  // the last one counts
+      {{"--help"}, Action::help, false, 0, ""},
+      {{"--fullscreen", "--help"}, Action::help, true, 0, ""},
+      {{"--version"}, Action::version, false, 0, ""},
+      {{"--version", "--help"}, Action::version, false, 0, ""},  // the first of them wins
+      {{"--help", "--bogus"}, Action::usageError, false, 0, "'--bogus'"},
+      {{"picture.pic"}, Action::usageError, false, 0, "'picture.pic'"},
+      {{"-h"}, Action::usageError, false, 0, "'-h'"},
+      {{"--"}, Action::usageError, false, 0, "'--'"},
+      {{""}, Action::usageError, false, 0, "''"},
+      {{"--scale"}, Action::usageError, false, 0, "needs a value"},
+      {{"--scale", "0"}, Action::usageError, false, 0, "1 to 16"},
+      {{"--scale", "17"}, Action::usageError, false, 0, "1 to 16"},
+      {{"--scale", "-2"}, Action::usageError, false, 0, "'-2'"},
+      {{"--scale", "2x"}, Action::usageError, false, 0, "'2x'"},
+      {{"--scale="}, Action::usageError, false, 0, "''"},
+      {{"--scale", "99999999999"}, Action::usageError, false, 0, "1 to 16"},
+      {{"--fullscreen=yes"}, Action::usageError, false, 0, "takes no value"},
+      {{"--helpme"}, Action::usageError, false, 0, "'--helpme'"},
+  };
+  for (const Case& c : cases) {
+    std::string line;
+    for (const std::string& a : c.args) line += " [" + a + "]";
+    const CommandLine got = parseCommandLine(c.args);
+    EXPECT_EQ(got.action, c.action) << line;
+    EXPECT_EQ(got.options.fullscreen, c.fullscreen) << line;
+    EXPECT_EQ(got.options.scale, c.scale) << line;
+    if (c.action == Action::usageError) {
+      EXPECT_NE(got.error.find(c.error), std::string::npos) << line << ": " << got.error;
+    } else {
+      EXPECT_EQ(got.error, "") << line;
+    }
+  }
+}
+
+TEST(CommandLine, UsageNamesTheProgramItsOptionsKeysAndFolders) {
+  const ProgramInfo program{"paintbox", "a paint program", "Saved pictures go to the current folder.",
+                            nullptr};
+  const std::string text = usageText(program, {"/opt/pb/share/paintbox", "/src/build/run"});
+  for (const char* part :
+       {"Usage: paintbox [OPTION]...\n", "paintbox: a paint program.\n", "--help", "--version",
+        "--fullscreen", "--scale N", "Alt+Enter", "PrintScreen", "Saved pictures go to the current folder.",
+        "current folder", "/opt/pb/share/paintbox\n", "/src/build/run\n"}) {
+    EXPECT_NE(text.find(part), std::string::npos) << "missing: " << part << "\n" << text;
+  }
+}
+
+TEST(CommandLine, VersionIsTheProgramAndTheBuildsVersion) {
+  const ProgramInfo program{"cutedit", "", "", nullptr};
+  const std::string text = versionText(program);
+  EXPECT_EQ(text.rfind("cutedit ", 0), 0u) << text;
+  EXPECT_EQ(text.back(), '\n');
+  // "NAME X.Y.Z" with, from a checkout, " (commit HASH)".
+  EXPECT_NE(text.find_first_of("0123456789"), std::string::npos) << text;
+}
+
+}  // namespace
+}  // namespace machine::host
