@@ -1,5 +1,6 @@
 // Circles, arcs and ellipses, outlined and filled.
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -24,7 +25,7 @@ int radius(int r) {
 }
 
 // Calls f(x, y) for the points of one quadrant of the ellipse, x and y >= 0 (y pointing up), from
-// the top (0, ry) round to (rx, 0), by the midpoint method in exact integers.
+// the top (0, ry) round to (rx, 0), by the midpoint method in exact integers. Each point comes once.
 template <typename F>
 void quadrant(int rx, int ry, F f) {
   if (rx == 0 || ry == 0) {
@@ -62,6 +63,9 @@ void quadrant(int rx, int ry, F f) {
       p += 4 * (a2 - py + px);
     }
   }
+  // A flat ellipse (rx at least about 8 ry^2) leaves the first region on the last row before the
+  // curve reaches its end: the row runs on to the extreme point.
+  for (int64_t last = x; last < rx; ++last) f(int(last + 1), 0);
 }
 
 struct Arc {
@@ -79,15 +83,54 @@ Arc arcOf(int stangle, int endangle) {
   return {false, s, span};
 }
 
-bool onArc(const Arc& arc, int x, int y, int rx, int ry) {
-  if (arc.full) return true;
-  // The angle of the point on the unit circle the ellipse is stretched from.
+// Where a point of the outline lies on the arc: degrees counter-clockwise from the arc's start, of
+// the angle on the unit circle the ellipse is stretched from.
+double angleFromStart(const Arc& arc, int x, int y, int rx, int ry) {
   double a = std::atan2(double(y) * std::max(rx, 1), double(x) * std::max(ry, 1)) * 180.0 / kPi;
   if (a < 0) a += 360;
   double d = a - arc.start;
   if (d < 0) d += 360;
-  return d <= arc.span + 1e-9;
+  return d;
 }
+
+struct OutlinePoint {
+  int x, y;      // page coordinates
+  double along;  // angleFromStart
+};
+
+// Calls f(point) for the pixels of the outline that lie on the arc, each once. The angles are only
+// worked out when `angles` is set or the arc is not the full outline.
+template <typename F>
+void forArcPoints(const Arc& arc, bool angles, int cx, int cy, int rx, int ry, F f) {
+  angles = angles || !arc.full;
+  quadrant(rx, ry, [&](int x, int y) {
+    const int sx[4] = {x, -x, -x, x}, sy[4] = {y, y, -y, -y};
+    for (int q = 0; q < 4; ++q) {
+      // Points on an axis have only two mirror images.
+      if ((x == 0 && (q == 1 || q == 2)) || (y == 0 && (q == 2 || q == 3))) continue;
+      double along = angles ? angleFromStart(arc, sx[q], sy[q], rx, ry) : 0;
+      if (arc.full || along <= arc.span + 1e-9) f(OutlinePoint{cx + sx[q], cy - sy[q], along});
+    }
+  });
+}
+
+// The outline pixel nearest to a target point; the target itself while none has been offered.
+struct Nearest {
+  int x, y;
+  int64_t distance = INT64_MAX;
+  Nearest(int tx, int ty) : x(tx), y(ty), tx_(tx), ty_(ty) {}
+  void offer(int px, int py) {
+    int64_t d = int64_t(px - tx_) * (px - tx_) + int64_t(py - ty_) * (py - ty_);
+    if (d < distance) {
+      distance = d;
+      x = px;
+      y = py;
+    }
+  }
+
+ private:
+  int tx_, ty_;
+};
 
 void plotOutline(const detail::Canvas& c, uint8_t colour, bool thick, int x, int y) {
   c.plot(x, y, colour);
@@ -99,21 +142,37 @@ void plotOutline(const detail::Canvas& c, uint8_t colour, bool thick, int x, int
   }
 }
 
-// The outline of an ellipse or of an arc of it, in page coordinates, solid and in copy mode.
+// The outline of an ellipse or of an arc of it, in page coordinates, in the line style and width
+// (the pattern counted from the arc's start) and in copy mode. The end points getarccoords reports
+// are the outline's pixels nearest to the ends, so a solid arc draws them.
 void outline(const detail::Canvas& c, int cx, int cy, int stangle, int endangle, int rx, int ry) {
-  uint8_t colour = static_cast<uint8_t>(state.color & c.mask());
-  bool thick = state.thickness == THICK_WIDTH;
+  const detail::Pen pen = detail::currentPen(c, false);
+  const bool solid = pen.pattern == 0xFFFF;
   Arc arc = arcOf(stangle, endangle);
-  quadrant(rx, ry, [&](int x, int y) {
-    const int sx[4] = {x, -x, -x, x}, sy[4] = {y, y, -y, -y};
-    for (int q = 0; q < 4; ++q)
-      if (onArc(arc, sx[q], sy[q], rx, ry)) plotOutline(c, colour, thick, cx + sx[q], cy - sy[q]);
-  });
   double s = stangle * kPi / 180.0, e = endangle * kPi / 180.0;
-  int xs = cx + int(std::lround(rx * std::cos(s))), ys = cy - int(std::lround(ry * std::sin(s)));
-  int xe = cx + int(std::lround(rx * std::cos(e))), ye = cy - int(std::lround(ry * std::sin(e)));
-  state.arc = {cx - c.originX(), cy - c.originY(), xs - c.originX(),
-               ys - c.originY(), xe - c.originX(), ye - c.originY()};
+  Nearest start(cx + int(std::lround(rx * std::cos(s))), cy - int(std::lround(ry * std::sin(s))));
+  Nearest end(cx + int(std::lround(rx * std::cos(e))), cy - int(std::lround(ry * std::sin(e))));
+  // A solid outline is drawn as it comes; a patterned one in order along the arc.
+  std::vector<OutlinePoint> points;
+  forArcPoints(arc, !solid, cx, cy, rx, ry, [&](const OutlinePoint& p) {
+    start.offer(p.x, p.y);
+    end.offer(p.x, p.y);
+    if (solid)
+      plotOutline(c, pen.colour, pen.thick, p.x, p.y);
+    else
+      points.push_back(p);
+  });
+  std::stable_sort(points.begin(), points.end(),
+                   [](const OutlinePoint& a, const OutlinePoint& b) { return a.along < b.along; });
+  if (start.distance == INT64_MAX) {
+    // An arc too short to cover a pixel of the outline: its end points stand for it.
+    points.push_back({start.x, start.y, 0});
+    if (end.x != start.x || end.y != start.y) points.push_back({end.x, end.y, arc.span});
+  }
+  for (size_t i = 0; i < points.size(); ++i)
+    if ((pen.pattern >> (15 - (i & 15))) & 1) plotOutline(c, pen.colour, pen.thick, points[i].x, points[i].y);
+  state.arc = {cx - c.originX(),      cy - c.originY(),    start.x - c.originX(),
+               start.y - c.originY(), end.x - c.originX(), end.y - c.originY()};
 }
 
 }  // namespace

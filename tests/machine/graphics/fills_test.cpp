@@ -237,6 +237,122 @@ TEST_F(FillsTest, DegenerateEllipsesStillDraw) {
   EXPECT_EQ(rows(19, 17, 21, 23), (Rows{"...", ".9.", ".9.", ".9.", ".9.", ".9.", "..."}));
 }
 
+// Every outline reaches its four extreme points and nothing beyond them, however flat or tall.
+TEST_F(FillsTest, EllipsesReachTheirFourExtremePointsForAllRadii) {
+  const std::pair<int, int> radii[] = {{0, 0},   {1, 0},   {0, 1},   {1, 1},   {2, 1},    {24, 1},
+                                       {299, 1}, {40, 2},  {150, 3}, {299, 8}, {1, 24},   {1, 239},
+                                       {2, 40},  {3, 150}, {8, 239}, {5, 5},   {60, 30},  {30, 60},
+                                       {97, 13}, {13, 97}, {200, 7}, {7, 200}, {299, 239}};
+  struct Shape {
+    const char* name;
+    void (*draw)(int rx, int ry);
+  };
+  const Shape shapes[] = {
+      {"ellipse", [](int rx, int ry) { ellipse(320, 240, 0, 360, rx, ry); }},
+      {"fillellipse", [](int rx, int ry) { fillellipse(320, 240, rx, ry); }},
+      {"four arcs",
+       [](int rx, int ry) {
+         for (int a = 0; a < 360; a += 90) ellipse(320, 240, a, a + 90, rx, ry);
+       }},
+      {"circle", [](int rx, int) { circle(320, 240, rx); }},
+      {"arc", [](int rx, int) { arc(320, 240, 0, 360, rx); }},
+  };
+  setcolor(14);
+  setfillstyle(SOLID_FILL, 3);
+  for (const Shape& shape : shapes) {
+    for (auto [rx, ry] : radii) {
+      if (shape.draw == shapes[3].draw || shape.draw == shapes[4].draw) ry = rx;
+      if (ry > 239) continue;
+      SCOPED_TRACE(::testing::Message() << shape.name << " rx " << rx << " ry " << ry);
+      cleardevice();
+      shape.draw(rx, ry);
+      EXPECT_EQ(at(320 - rx, 240), 14);
+      EXPECT_EQ(at(320 + rx, 240), 14);
+      EXPECT_EQ(at(320, 240 - ry), 14);
+      EXPECT_EQ(at(320, 240 + ry), 14);
+      EXPECT_EQ(changedOutside(std::vector<uint8_t>(size_t(width()) * height(), 0), 320 - rx, 240 - ry,
+                               320 + rx, 240 + ry),
+                0);
+    }
+  }
+}
+
+// The end points getarccoords reports are drawn, for arcs of circles and of ellipses.
+TEST_F(FillsTest, ArcEndPointsAreDrawn) {
+  setcolor(5);
+  int tried = 0;
+  for (auto [rx, ry] : {std::pair{1, 1}, {2, 2}, {5, 5}, {13, 13}, {30, 30}, {77, 77}, {30, 12}, {12, 30}}) {
+    for (int start = 0; start < 360; start += 15) {
+      for (int span : {1, 10, 45, 120, 300}) {
+        SCOPED_TRACE(::testing::Message() << "rx " << rx << " ry " << ry << " " << start << "+" << span);
+        cleardevice();
+        ellipse(320, 100, start, start + span, rx, ry);
+        arccoordstype a;
+        getarccoords(&a);
+        EXPECT_EQ(at(a.xstart, a.ystart), 5);
+        EXPECT_EQ(at(a.xend, a.yend), 5);
+        ++tried;
+      }
+    }
+  }
+  EXPECT_EQ(tried, 8 * 24 * 5);
+  cleardevice();
+  arc(320, 100, 300, 60, 30);
+  arccoordstype a;
+  getarccoords(&a);
+  EXPECT_EQ(at(a.xstart, a.ystart), 5);
+  EXPECT_EQ(at(a.xend, a.yend), 5);
+  EXPECT_LE(std::abs(a.xstart - 335) + std::abs(a.ystart - 126), 2) << "near the ideal end point";
+  EXPECT_LE(std::abs(a.xend - 335) + std::abs(a.yend - 74), 2);
+}
+
+// Dotted ellipses and arcs draw every other pair of the solid outline's pixels, counted along the
+// outline from the arc's start; the width applies to the dots.
+TEST_F(FillsTest, EllipsesAndArcsTakeTheLineStyle) {
+  struct Case {
+    const char* name;
+    void (*draw)();
+  };
+  const Case cases[] = {
+      {"ellipse", [] { ellipse(100, 100, 0, 360, 60, 25); }},
+      {"circle", [] { circle(100, 100, 40); }},
+      {"arc", [] { arc(100, 100, 30, 200, 40); }},
+      {"fillellipse outline", [] { fillellipse(100, 100, 50, 30); }},
+  };
+  setcolor(15);
+  setfillstyle(EMPTY_FILL, 0);
+  for (int thickness : {NORM_WIDTH, THICK_WIDTH}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(::testing::Message() << c.name << " width " << thickness);
+      cleardevice();
+      setlinestyle(SOLID_LINE, 0, thickness);
+      c.draw();
+      std::vector<uint8_t> solid = snapshot();
+      cleardevice();
+      setlinestyle(DOTTED_LINE, 0, thickness);
+      c.draw();
+      std::vector<uint8_t> dotted = snapshot();
+      int solidCount = 0, dottedCount = 0, strays = 0;
+      for (size_t i = 0; i < solid.size(); ++i) {
+        solidCount += solid[i] != 0;
+        dottedCount += dotted[i] != 0;
+        strays += dotted[i] != 0 && solid[i] == 0;
+      }
+      EXPECT_EQ(strays, 0);
+      EXPECT_GT(dottedCount, solidCount * 2 / 5);
+      // Thick dots overlap their neighbours' widening, so they cover more than half.
+      EXPECT_LT(dottedCount, thickness == NORM_WIDTH ? solidCount * 3 / 5 + 8 : solidCount * 9 / 10);
+    }
+  }
+  // A user pattern with no bits set draws nothing at all.
+  cleardevice();
+  setlinestyle(USERBIT_LINE, 0x0000, NORM_WIDTH);
+  ellipse(100, 100, 0, 360, 60, 25);
+  arc(100, 100, 10, 100, 30);
+  EXPECT_EQ(changedOutside(std::vector<uint8_t>(size_t(width()) * height(), 0), 0, 0, -1, -1), 0);
+  setlinestyle(SOLID_LINE, 0, NORM_WIDTH);
+}
+
 TEST_F(FillsTest, ThickCircleIsThreePixelsWide) {
   setcolor(12);
   setlinestyle(SOLID_LINE, 0, THICK_WIDTH);
