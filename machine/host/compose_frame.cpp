@@ -3,6 +3,15 @@
 #include "machine/host/host.h"
 
 namespace machine::host {
+namespace {
+
+// A page colour under one cursor pixel: the screen mask ANDed, the cursor mask XORed (white is 15).
+uint8_t underCursor(uint8_t colour, uint8_t colourMask, bool screenBit, bool cursorBit) {
+  colour = uint8_t(colour & (screenBit ? colourMask : 0));
+  return cursorBit ? uint8_t(colour ^ 15) : colour;
+}
+
+}  // namespace
 
 void composeFrame(const Frame& frame, uint32_t* out) {
   if (frame.width <= 0 || frame.height <= 0 || frame.pixels == nullptr) return;
@@ -36,11 +45,19 @@ void composeFrame(const Frame& frame, uint32_t* out) {
       if (x < 0 || x >= width) continue;
       const uint16_t bit = uint16_t(0x8000u >> col);
       const size_t at = size_t(y) * size_t(width) + size_t(x);
-      uint8_t colour = uint8_t(src[at] & ((screenBits & bit) ? mask : 0));
-      if (cursorBits & bit) colour ^= 15;
-      out[at] = lut[colour];
+      out[at] = lut[underCursor(src[at], mask, screenBits & bit, cursorBits & bit)];
     }
   }
+}
+
+int seenColour(const Frame& frame, int x, int y) {
+  if (frame.pixels == nullptr || x < 0 || y < 0 || x >= frame.width || y >= frame.height) return -1;
+  const uint8_t colour = frame.pixels[size_t(y) * size_t(frame.width) + size_t(x)];
+  const CursorImage& cursor = frame.cursor;
+  const int col = x - (cursor.x - cursor.hotX), row = y - (cursor.y - cursor.hotY);
+  if (!cursor.visible || col < 0 || col >= 16 || row < 0 || row >= 16) return colour & frame.colourMask;
+  const uint16_t bit = uint16_t(0x8000u >> col);
+  return underCursor(colour, frame.colourMask, cursor.screenMask[row] & bit, cursor.cursorMask[row] & bit);
 }
 
 }  // namespace machine::host

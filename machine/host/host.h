@@ -32,6 +32,9 @@ struct Frame {
 // Builds the picture the user sees, one 0xAARRGGBB word per pixel (width * height words). The cursor
 // is applied to colour numbers: screen mask ANDed, cursor mask XORed (with colour 15 for white).
 void composeFrame(const Frame& frame, uint32_t* out);
+// The colour number the user sees at (x, y), by the same rule: the page's colour, changed by the
+// cursor's masks where the cursor covers the point. -1 outside the picture (and in text mode).
+int seenColour(const Frame& frame, int x, int y);
 
 // Implemented by the machine: where the host gets the frame and sends the input.
 class Machine {

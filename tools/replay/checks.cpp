@@ -104,6 +104,35 @@ std::string checkScreen(const ExpectCount& a, const machine::host::Frame& f) {
          ", found " + std::to_string(n.matching);
 }
 
+std::string checkSeen(const ExpectSeen& a, const machine::host::Frame& f) {
+  AreaCount n = countColour({a.x, a.y, a.x, a.y}, a.colour, f);
+  if (!n.problem.empty()) return n.problem;
+  const int seen = machine::host::seenColour(f, a.x, a.y);
+  if (seen == a.colour) return "";
+  return "expected colour " + std::to_string(a.colour) + " seen, found colour " + std::to_string(seen) +
+         (f.cursor.visible ? "" : " (the cursor is hidden)");
+}
+
+std::string checkCursor(const ExpectCursorShown& a, const machine::host::Frame& f) {
+  if (f.cursor.visible == a.shown) return "";
+  return a.shown ? "expected the cursor shown, found it hidden"
+                 : "expected the cursor hidden, found it shown";
+}
+
+std::string checkCursor(const ExpectCursorAt& a, const machine::host::Frame& f) {
+  if (f.cursor.x == a.x && f.cursor.y == a.y) return "";
+  return "expected the cursor at (" + std::to_string(a.x) + ", " + std::to_string(a.y) + "), found (" +
+         std::to_string(f.cursor.x) + ", " + std::to_string(f.cursor.y) + ")";
+}
+
+std::string checkSound(const ExpectSound& a,
+                       const std::vector<machine::host::ScriptedHost::SpeakerChange>& log) {
+  const unsigned hz = log.empty() ? 0 : log.back().hz;
+  if (hz == a.hz) return "";
+  auto sound = [](unsigned f) { return f == 0 ? std::string("the speaker off") : std::to_string(f) + " Hz"; };
+  return "expected " + sound(a.hz) + ", found " + sound(hz);
+}
+
 std::string checkFile(const ExpectNoFile& a) {
   std::ifstream in(a.name, std::ios::binary);
   return in ? "expected no file " + a.name + ", found one" : "";

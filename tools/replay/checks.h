@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "machine/host/host.h"
 #include "tools/replay/scenario.h"
@@ -12,6 +13,13 @@ namespace replay {
 // expect pixel, pixels and count, on the visible page's colour numbers.
 std::string checkScreen(const ExpectPixels& expectation, const machine::host::Frame& frame);
 std::string checkScreen(const ExpectCount& expectation, const machine::host::Frame& frame);
+// expect seen and expect cursor, on what the user sees: the page with the cursor over it.
+std::string checkSeen(const ExpectSeen& expectation, const machine::host::Frame& frame);
+std::string checkCursor(const ExpectCursorShown& expectation, const machine::host::Frame& frame);
+std::string checkCursor(const ExpectCursorAt& expectation, const machine::host::Frame& frame);
+// expect sound, against the speaker's last change.
+std::string checkSound(const ExpectSound& expectation,
+                       const std::vector<machine::host::ScriptedHost::SpeakerChange>& log);
 // expect file and nofile, in the current folder.
 std::string checkFile(const ExpectFile& expectation);
 std::string checkFile(const ExpectNoFile& expectation);

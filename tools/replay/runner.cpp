@@ -1,5 +1,6 @@
 #include "tools/replay/runner.h"
 
+#include <algorithm>
 #include <exception>
 #include <variant>
 
@@ -19,9 +20,14 @@ struct Overloaded : Lambdas... {
 
 }  // namespace
 
+// The host's clock starts one machine step early, so that the program's first call sees the
+// scenario's time of day exactly, as a recording of a real session took it.
 Runner::Runner(Scenario scenario, std::string name)
-    : scenario_(std::move(scenario)), name_(std::move(name)), host_(scenario_.startTime) {
+    : scenario_(std::move(scenario)),
+      name_(std::move(name)),
+      host_(std::max<int64_t>(0, scenario_.startTime - ScriptedHost::kStep)) {
   host_.setMousePresent(!scenario_.noMouse);
+  host_.setMidnightEpoch(scenario_.midnightEpoch);
 }
 
 Runner::Status Runner::run(const std::function<int(ScriptedHost&)>& program) {
@@ -116,6 +122,7 @@ void Runner::apply(const Input& input) {
                  [&](const Key& k) { host_.typeKey(k.scanCode, k.character); },
                  [&](const Hold& h) { host_.setModifiers(modifiers_ |= h.modifiers); },
                  [&](const Free& f) { host_.setModifiers(modifiers_ &= uint8_t(~f.modifiers)); },
+                 [&](const Close&) { host_.requestQuit(); },
              },
              input);
 }
@@ -129,6 +136,10 @@ std::string Runner::check(const Check& check) {
                         },
                         [&](const ExpectPixels& e) { return checkScreen(e, host_.frame()); },
                         [&](const ExpectCount& e) { return checkScreen(e, host_.frame()); },
+                        [&](const ExpectSeen& e) { return checkSeen(e, host_.frame()); },
+                        [&](const ExpectCursorShown& e) { return checkCursor(e, host_.frame()); },
+                        [&](const ExpectCursorAt& e) { return checkCursor(e, host_.frame()); },
+                        [&](const ExpectSound& e) { return checkSound(e, host_.speakerLog()); },
                         [&](const ExpectExit& e) -> std::string {
                           if (!ended_)
                             return "expected the program to have ended with status " +

@@ -36,6 +36,7 @@ struct Release {
 };
 struct Key {
   uint8_t scanCode = 0, character = 0;
+  bool operator==(const Key&) const = default;
 };
 struct Hold {
   uint8_t modifiers = 0;  // BIOS shift-flag bits
@@ -43,7 +44,9 @@ struct Hold {
 struct Free {
   uint8_t modifiers = 0;
 };
-using Input = std::variant<Move, GlideStep, Press, Release, Key, Hold, Free>;
+// The window is closed: a quit request.
+struct Close {};
+using Input = std::variant<Move, GlideStep, Press, Release, Key, Hold, Free, Close>;
 
 // Checks and records of the screen: they take no time.
 struct Rectangle {
@@ -65,6 +68,21 @@ struct ExpectCount {
   char comparison = '=';  // '=', '<' or '>'
   int64_t count = 0;
 };
+// What the user sees: the page with the mouse cursor drawn over it as the host draws it.
+struct ExpectSeen {
+  int x = 0, y = 0;
+  int colour = 0;
+};
+struct ExpectCursorShown {
+  bool shown = true;
+};
+struct ExpectCursorAt {
+  int x = 0, y = 0;  // the hot spot
+};
+// The speaker's state at that moment.
+struct ExpectSound {
+  unsigned hz = 0;  // 0: off
+};
 struct ExpectExit {
   int status = 0;
 };
@@ -80,8 +98,9 @@ struct ExpectNoFile {
 struct ExpectOutput {
   std::string text;  // escapes resolved
 };
-using Check = std::variant<Dump, Shot, ExpectPixels, ExpectCount, ExpectExit, ExpectRunning, ExpectFile,
-                           ExpectNoFile, ExpectOutput>;
+using Check =
+    std::variant<Dump, Shot, ExpectPixels, ExpectCount, ExpectSeen, ExpectCursorShown, ExpectCursorAt,
+                 ExpectSound, ExpectExit, ExpectRunning, ExpectFile, ExpectNoFile, ExpectOutput>;
 
 template <class T, class Variant>
 struct IsAlternative;
@@ -109,10 +128,11 @@ struct Action {
 
 struct Scenario {
   bool noMouse = false;
-  int64_t startTime = machine::host::ScriptedHost::kEightOClock;  // time of day at start, µs
-  std::vector<Action> actions;                                    // in order of time
-  int64_t endTime = 0;                                            // when the last line's time has run out
-  std::vector<std::string> lines;                                 // the source lines, for messages
+  int64_t startTime = machine::host::ScriptedHost::kEightOClock;        // time of day at start, µs
+  int64_t midnightEpoch = machine::host::ScriptedHost::kMidnightEpoch;  // the day, for the run time's time()
+  std::vector<Action> actions;                                          // in order of time
+  int64_t endTime = 0;             // when the last line's time has run out
+  std::vector<std::string> lines;  // the source lines, for messages
 };
 
 struct ParseError {

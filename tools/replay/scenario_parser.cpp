@@ -1,19 +1,25 @@
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <sstream>
 
-#include "tools/replay/key_codes.h"
+#include "machine/host/record/key_codes.h"
 #include "tools/replay/scenario.h"
 
 namespace replay {
 namespace {
 
+using machine::host::KeyCode;
+
 constexpr int kMaxCoordinate = 32767;
 constexpr int64_t kMaxWait = 24LL * 3600 * 1000;  // ms: a day of virtual time
 constexpr int kMaxSteps = 10000;
+constexpr int64_t kMaxFrequency = 1193182;  // Hz: the timer chip's input clock
 
 struct LineError {
   std::string message;
@@ -51,11 +57,12 @@ unsigned buttonBit(const std::string& word, bool middleAllowed) {
                   (middleAllowed ? "\" (left, right or middle)" : "\" (left or right)")};
 }
 
-uint8_t modifierBits(const std::string& word) {
-  if (word == "shift") return 0x03;  // both Shift keys, as either one shifts
-  if (word == "ctrl") return 0x04;
-  if (word == "alt") return 0x08;
-  throw LineError{"bad modifier \"" + word + "\" (shift, ctrl or alt)"};
+uint8_t modifier(const std::string& word) {
+  uint8_t bits = machine::host::modifierBits(word);
+  if (bits == 0)
+    throw LineError{"bad modifier \"" + word +
+                    "\" (shift, lshift, rshift, ctrl, alt, scrolllock, numlock or capslock)"};
+  return bits;
 }
 
 int hexDigit(char c) {
@@ -135,6 +142,7 @@ class Parser {
     std::vector<std::string> w = splitWords(head);
     if (w.empty()) return;
     const std::string& cmd = w[0];
+    if (cmd == "at") return at(text, w);
     if (cmd == "type") return type(text);
     if (cmd == "expect" && w.size() >= 2 && w[1] == "output") return expectOutput(text);
 
@@ -143,11 +151,12 @@ class Parser {
       if (commands_ > 0) throw LineError{"nomouse must be the first command"};
       s_.noMouse = true;
     } else if (cmd == "clock") {
-      words(w, 2, 2);
-      if (time_ > 0) throw LineError{"clock must come before any input or wait"};
+      words(w, 2, 3);
+      if (time_ > 0 || !s_.actions.empty()) throw LineError{"clock must come before any input or wait"};
       if (clockSet_) throw LineError{"clock is given twice"};
       clockSet_ = true;
       s_.startTime = timeOfDay(w[1]);
+      if (w.size() > 2) s_.midnightEpoch = midnightOf(w[2]);
     } else if (cmd == "move") {
       words(w, 3, 3);
       input(Move{coordinate(w[1]), coordinate(w[2])});
@@ -177,19 +186,28 @@ class Parser {
       glide(x2, y2, n);
       input(Release{bit});
     } else if (cmd == "key") {
-      words(w, 2, 2);
+      words(w, 2, 3);
       KeyCode code{};
-      if (!namedKey(w[1], code)) throw LineError{"unknown key \"" + w[1] + "\""};
+      if (w.size() == 3) {
+        code = {uint8_t(parseNumber(w[1], 0, 255, "scan code")),
+                uint8_t(parseNumber(w[2], 0, 255, "character"))};
+      } else if (!machine::host::namedKey(w[1], code)) {
+        throw LineError{"unknown key \"" + w[1] + "\""};
+      }
       input(Key{code.scanCode, code.character});
     } else if (cmd == "hold") {
       words(w, 2, 2);
-      input(Hold{modifierBits(w[1])});
+      input(Hold{modifier(w[1])});
     } else if (cmd == "free") {
       words(w, 2, 2);
-      input(Free{modifierBits(w[1])});
+      input(Free{modifier(w[1])});
+    } else if (cmd == "close") {
+      words(w, 1, 1);
+      input(Close{});
     } else if (cmd == "wait") {
       words(w, 2, 2);
       passTime(parseNumber(w[1], 0, kMaxWait, "wait") * 1000);
+      earliest_ = time_;
     } else if (cmd == "dump") {
       words(w, 2, 2);
       check(Dump{w[1]});
@@ -218,6 +236,7 @@ class Parser {
     if (s_.actions.size() >= kMaxActions)
       throw LineError{"the scenario is too long: more than " + std::to_string(kMaxActions) + " steps"};
     s_.actions.push_back(Action{number_, time_, std::move(what)});
+    earliest_ = time_;
   }
   void passTime(int64_t micros) {
     if (micros > kMaxScenarioTime - time_) {
@@ -238,14 +257,50 @@ class Parser {
 
   static int steps(const std::string& word) { return int(parseNumber(word, 1, kMaxSteps, "step count")); }
 
+  // HH:MM:SS, optionally with a point and one to six decimals of the second.
   static int64_t timeOfDay(const std::string& word) {
-    bool shape = word.size() == 8 && word[2] == ':' && word[5] == ':';
+    if (word.size() < 8) throw LineError{"bad time \"" + word + "\" (HH:MM:SS, up to six decimals)"};
+    const std::string fraction = word.size() > 8 && word[8] == '.' ? word.substr(9) : "";
+    bool shape = (word.size() == 8 || (word[8] == '.' && !fraction.empty() && fraction.size() <= 6)) &&
+                 word[2] == ':' && word[5] == ':';
     for (int i : {0, 1, 3, 4, 6, 7})
       shape = shape && std::isdigit(static_cast<unsigned char>(word[size_t(i)]));
+    for (char c : fraction) shape = shape && std::isdigit(static_cast<unsigned char>(c));
     auto two = [&](int at) { return (word[size_t(at)] - '0') * 10 + (word[size_t(at) + 1] - '0'); };
     if (!shape || two(0) > 23 || two(3) > 59 || two(6) > 59)
-      throw LineError{"bad time \"" + word + "\" (HH:MM:SS)"};
-    return ((int64_t(two(0)) * 60 + two(3)) * 60 + two(6)) * 1000000;
+      throw LineError{"bad time \"" + word + "\" (HH:MM:SS, up to six decimals)"};
+    int64_t micros = 0;
+    int scale = 100000;
+    for (char c : fraction) {
+      micros += (c - '0') * scale;
+      scale /= 10;
+    }
+    return ((int64_t(two(0)) * 60 + two(3)) * 60 + two(6)) * 1000000 + micros;
+  }
+
+  // YYYY-MM-DD, optionally with the local time's offset from UTC (+HH:MM or -HH:MM): the epoch
+  // second of that day's local midnight.
+  static int64_t midnightOf(const std::string& word) {
+    int year = 0, month = 0, day = 0, offsetHours = 0, offsetMinutes = 0, used = 0;
+    char sign = '+';
+    bool good = std::sscanf(word.c_str(), "%4d-%2d-%2d%n", &year, &month, &day, &used) == 3 && used == 10;
+    if (good && word.size() > 10) {
+      int more = 0;
+      good = word.size() == 16 &&
+             std::sscanf(word.c_str() + 10, "%c%2d:%2d%n", &sign, &offsetHours, &offsetMinutes, &more) == 3 &&
+             more == 6 && (sign == '+' || sign == '-') && offsetHours <= 14 && offsetMinutes <= 59;
+    }
+    for (char c : word.substr(0, 10))
+      good = good && (std::isdigit(static_cast<unsigned char>(c)) || c == '-');
+    std::tm t{};
+    t.tm_year = year - 1900;
+    t.tm_mon = month - 1;
+    t.tm_mday = day;
+    const int64_t epoch = good ? int64_t(timegm(&t)) : 0;
+    if (!good || year < 1970 || t.tm_year != year - 1900 || t.tm_mon != month - 1 || t.tm_mday != day)
+      throw LineError{"bad date \"" + word + "\" (YYYY-MM-DD, optionally +HH:MM or -HH:MM)"};
+    const int64_t offset = (int64_t(offsetHours) * 60 + offsetMinutes) * 60;
+    return epoch - (sign == '-' ? -offset : offset);
   }
 
   // The text after the command word(s) and one separating blank.
@@ -259,13 +314,69 @@ class Parser {
     return text.substr(at + 1);
   }
 
+  // `at MS [COMMAND]`: the command (or the next line) falls due MS milliseconds after start, never
+  // before a step already placed.
+  void at(const std::string& text, const std::vector<std::string>& w) {
+    if (w.size() < 2) words(w, 2, 2);
+    const int64_t time = millis(w[1]);
+    if (time < earliest_) {
+      throw LineError{"at " + w[1] + " is earlier than the step before it, at " + millisText(earliest_) +
+                      " ms"};
+    }
+    time_ = time;
+    earliest_ = time;
+    ++commands_;
+    if (w.size() == 2) return;
+    static const char* const kTimeless[] = {"at", "nomouse", "clock", "wait"};
+    for (const char* c : kTimeless) {
+      if (w[2] == c) throw LineError{std::string("at cannot place ") + c};
+    }
+    line(number_, restAfter(text, 2));
+  }
+
+  // Milliseconds to the microsecond: digits, optionally a point and one to three decimals.
+  static int64_t millis(const std::string& word) {
+    const size_t point = word.find('.');
+    const std::string whole = word.substr(0, point);
+    const std::string fraction = point == std::string::npos ? "" : word.substr(point + 1);
+    auto digits = [](const std::string& t) {
+      return std::all_of(t.begin(), t.end(),
+                         [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+    };
+    if (whole.empty() || whole.size() > 12 || !digits(whole) || !digits(fraction) ||
+        (point != std::string::npos && (fraction.empty() || fraction.size() > 3))) {
+      throw LineError{"bad time \"" + word + "\" (milliseconds since start, up to three decimals)"};
+    }
+    int64_t micros = std::stoll(whole) * 1000;
+    int scale = 100;
+    for (char c : fraction) {
+      micros += (c - '0') * scale;
+      scale /= 10;
+    }
+    if (micros > kMaxScenarioTime)
+      throw LineError{"the scenario is too long: more than " + std::to_string(kMaxScenarioTime / 3600000000) +
+                      " hours of virtual time"};
+    return micros;
+  }
+
+  static std::string millisText(int64_t micros) {
+    std::string text = std::to_string(micros / 1000);
+    if (micros % 1000 != 0) {
+      char fraction[8];
+      std::snprintf(fraction, sizeof fraction, ".%03d", int(micros % 1000));
+      text += fraction;
+      while (text.back() == '0') text.pop_back();
+    }
+    return text;
+  }
+
   void type(const std::string& text) {
     std::string chars = restAfter(text, 1);
     if (chars.empty()) throw LineError{"type needs text"};
     std::vector<KeyCode> codes;
     for (char c : chars) {
       KeyCode code{};
-      if (!characterKey(c, code))
+      if (!machine::host::characterKey(c, code))
         throw LineError{"type cannot type character code " + std::to_string(uint8_t(c))};
       codes.push_back(code);
     }
@@ -280,7 +391,9 @@ class Parser {
 
   void expect(const std::vector<std::string>& w) {
     if (w.size() < 2)
-      throw LineError{"expect needs a kind (pixel, pixels, count, exit, running, file, nofile, output)"};
+      throw LineError{
+          "expect needs a kind (pixel, pixels, count, seen, cursor, sound, exit, running, file, nofile, "
+          "output)"};
     const std::string& what = w[1];
     auto colour = [](const std::string& word) { return int(parseNumber(word, 0, 255, "colour")); };
     auto rectangle = [&] {
@@ -330,6 +443,23 @@ class Parser {
     } else if (what == "nofile") {
       words(w, 3, 3);
       check(ExpectNoFile{w[2]});
+    } else if (what == "seen") {
+      words(w, 5, 5);
+      check(ExpectSeen{coordinate(w[2]), coordinate(w[3]), colour(w[4])});
+    } else if (what == "cursor") {
+      if (w.size() > 2 && w[2] == "at") {
+        words(w, 5, 5);
+        check(ExpectCursorAt{coordinate(w[3]), coordinate(w[4])});
+      } else {
+        words(w, 3, 3);
+        if (w[2] != "shown" && w[2] != "hidden")
+          throw LineError{"bad cursor state \"" + w[2] + "\" (shown, hidden or at X Y)"};
+        check(ExpectCursorShown{w[2] == "shown"});
+      }
+    } else if (what == "sound") {
+      words(w, 3, 3);
+      unsigned hz = w[2] == "off" ? 0 : unsigned(parseNumber(w[2], 1, kMaxFrequency, "frequency"));
+      check(ExpectSound{hz});
     } else {
       throw LineError{"unknown expectation \"" + what + "\""};
     }
@@ -338,6 +468,7 @@ class Parser {
   Scenario& s_;
   int number_ = 0;
   int64_t time_ = 0;
+  int64_t earliest_ = 0;  // time of the last step placed or the end of the last wait
   int commands_ = 0;
   bool clockSet_ = false;
 };

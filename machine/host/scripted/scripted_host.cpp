@@ -21,12 +21,19 @@ void ScriptedHost::runHook() {
   onService_();
 }
 
+void ScriptedHost::checkQuit() {
+  if (!quitRequested_ || inHook_) return;
+  quitRequested_ = false;
+  throw ProgramExit{0};
+}
+
 void ScriptedHost::service(bool) {
   activity_.fetch_add(1, std::memory_order_relaxed);
   if (inHook_) return;  // input handed over by the hook must not move the clock under it
   now_ += kStep;
   ++serviceCount_;
   runHook();
+  checkQuit();
 }
 
 void ScriptedHost::sleepUntil(int64_t time) {
@@ -36,9 +43,11 @@ void ScriptedHost::sleepUntil(int64_t time) {
   while (wakeTime_ > now_ && wakeTime_ < time) {
     now_ = wakeTime_;
     runHook();
+    checkQuit();
   }
   if (time > now_) now_ = time;
   runHook();
+  checkQuit();
 }
 
 void ScriptedHost::displayOpened(int width, int height) {

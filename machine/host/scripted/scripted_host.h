@@ -24,7 +24,7 @@ class ScriptedHost final : public Host {
   // Host
   void attach(Machine* machine) override;
   int64_t now() override { return now_; }
-  int64_t midnightEpoch() override { return kMidnightEpoch; }
+  int64_t midnightEpoch() override { return midnightEpoch_; }
   void service(bool idle) override;
   void sleepUntil(int64_t time) override;
   bool mousePresent() override { return mousePresent_; }
@@ -44,6 +44,10 @@ class ScriptedHost final : public Host {
   void setButtons(unsigned buttons);  // bit 0 left, 1 right, 2 middle
   void typeKey(uint8_t scanCode, uint8_t character);
   void setModifiers(uint8_t biosShiftFlags);
+  void setMidnightEpoch(int64_t seconds) { midnightEpoch_ = seconds; }
+  // A quit request, as from closing the window: the program ends with status 0 at its next call into
+  // the machine (from the service hook: as that call returns).
+  void requestQuit() { quitRequested_ = true; }
   // Lets virtual time pass without the program running (for tests between calls).
   void advance(int64_t micros) { now_ += micros; }
 
@@ -80,9 +84,12 @@ class ScriptedHost final : public Host {
 
  private:
   void runHook();
+  void checkQuit();
 
   Machine* machine_ = nullptr;
   int64_t now_;
+  int64_t midnightEpoch_ = kMidnightEpoch;
+  bool quitRequested_ = false;
   bool mousePresent_ = true;
   bool displayOpen_ = false;
   int displayWidth_ = 0, displayHeight_ = 0;

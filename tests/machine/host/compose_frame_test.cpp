@@ -74,6 +74,12 @@ TEST(ComposeFrame, CursorAndsTheScreenMaskAndXorsTheCursorMaskOnColourNumbers) {
     EXPECT_EQ(s.at(10, 8), s.colour(c.expected)) << "screen " << c.screenBit << " cursor " << c.cursorBit;
     EXPECT_EQ(s.at(11, 8), s.colour(c.pixel & c.mask));
     EXPECT_EQ(s.at(10, 7), s.colour(c.pixel & c.mask));
+    // The colour number a check of what the user sees reads is the one composed.
+    EXPECT_EQ(seenColour(s.frame, 10, 8), c.expected);
+    EXPECT_EQ(seenColour(s.frame, 11, 8), c.pixel & c.mask);
+    s.frame.cursor.visible = false;
+    EXPECT_EQ(seenColour(s.frame, 10, 8), c.pixel & c.mask);
+    EXPECT_EQ(seenColour(s.frame, 20, 8), -1);
   }
 }
 
@@ -93,6 +99,8 @@ TEST(ComposeFrame, CursorIsClippedAtEveryEdge) {
       for (int x = 0; x < 8; ++x) {
         bool covered = x >= spot.x - 8 && x < spot.x + 8 && y >= spot.y - 8 && y < spot.y + 8;
         EXPECT_EQ(s.at(x, y), s.colour(covered ? 15 : 0))
+            << spot.x << "," << spot.y << " at " << x << "," << y;
+        EXPECT_EQ(seenColour(s.frame, x, y), covered ? 15 : 0)
             << spot.x << "," << spot.y << " at " << x << "," << y;
       }
     }

@@ -92,6 +92,7 @@ TEST(Runner, StartSettingsReachTheProgram) {
   int64_t start = 0;
   Runner::Status status = f.runner.run([&](ScriptedHost& host) {
     mouse = host.mousePresent();
+    host.service(true);  // the program's first call sees the scenario's time of day
     start = host.now();
     return 0;
   });
@@ -134,6 +135,96 @@ TEST(Runner, ScreenChecksReadTheVisiblePage) {
       EXPECT_EQ(f.runner.failure(), std::string("t.scn:1: ") + c.line + ": " + c.failure) << c.line;
     }
   }
+}
+
+TEST(Runner, AtAppliesInputAtItsExactTime) {
+  Fixture f("at 12.345 move 3 3\nat 12.345 press left\nat 40 release left\nwait 5\n");
+  EXPECT_EQ(f.run(), Runner::kPassed) << f.runner.failure();
+  EXPECT_EQ(f.relative(), (std::vector<Event>{{"move", 12360, 3, 3},  // the first call at or after it
+                                              {"buttons", 12360, 1, 0},
+                                              {"buttons", 40 * ms, 0, 0}}));
+}
+
+// What the user sees: the cursor drawn over the page by its masks, where the hot spot is.
+TEST(Runner, CursorChecksSeeWhatTheHostDraws) {
+  struct Case {
+    const char* line;
+    bool visible;
+    const char* failure;  // nullptr: holds
+  } cases[] = {
+      {"expect seen 5 1 15", true, nullptr},  // the cursor's white pixel at the hot spot
+      {"expect seen 6 1 0", true, nullptr},   // its black pixel beside it
+      {"expect seen 7 1 5", true, nullptr},   // transparent: the page shows through
+      {"expect pixel 5 1 5", true, nullptr},  // the page itself has no cursor
+      {"expect seen 5 1 5", true, "expected colour 5 seen, found colour 15"},
+      {"expect seen 5 1 5", false, nullptr},
+      {"expect seen 5 1 15", false, "expected colour 15 seen, found colour 5 (the cursor is hidden)"},
+      {"expect seen 8 1 5", true, "expected a point of the 8x4 screen, found (8, 1)"},
+      {"expect cursor shown", true, nullptr},
+      {"expect cursor shown", false, "expected the cursor shown, found it hidden"},
+      {"expect cursor hidden", false, nullptr},
+      {"expect cursor hidden", true, "expected the cursor hidden, found it shown"},
+      {"expect cursor at 5 1", false, nullptr},
+      {"expect cursor at 4 1", true, "expected the cursor at (4, 1), found (5, 1)"},
+  };
+  for (const Case& c : cases) {
+    Fixture f(c.line);
+    for (uint8_t& p : f.machine.pixels) p = 5;
+    machine::host::CursorImage& cursor = f.machine.shown().cursor;
+    cursor = {};
+    cursor.visible = c.visible;
+    cursor.x = 5;
+    cursor.y = 1;
+    cursor.hotX = 1;  // the image's second column and row are under the hot spot
+    cursor.hotY = 1;
+    for (uint16_t& row : cursor.screenMask) row = 0xFFFF;
+    cursor.screenMask[1] = 0x9FFF;  // columns 1 and 2 of the second row are not transparent
+    cursor.cursorMask[1] = 0x4000;  // column 1 white, column 2 black
+    Runner::Status status = f.run();
+    if (c.failure == nullptr) {
+      EXPECT_EQ(status, Runner::kPassed) << c.line << ": " << f.runner.failure();
+    } else {
+      EXPECT_EQ(status, Runner::kFailed) << c.line;
+      EXPECT_EQ(f.runner.failure(), std::string("t.scn:1: ") + c.line + ": " + c.failure) << c.line;
+    }
+  }
+}
+
+TEST(Runner, SoundChecksReadTheSpeakerAtThatMoment) {
+  // A beep: 440 Hz for 100 ms, then 880 Hz for 100 ms, then off.
+  struct Beeper {
+    FakeMachine& machine;
+    int operator()(ScriptedHost& host) const {
+      host.attach(&machine);
+      host.service(true);
+      const int64_t start = host.now();
+      host.speaker(440);
+      host.sleepUntil(start + 100 * ms);
+      host.speaker(880);
+      host.sleepUntil(start + 200 * ms);
+      host.speaker(0);
+      for (;;) host.service(true);
+    }
+  };
+  Fixture f(
+      "expect sound off\nat 1 expect sound 440\nat 99.99 expect sound 440\nat 100.1 expect sound 880\n"
+      "at 199.9 expect sound 880\nat 200.1 expect sound off\n");
+  EXPECT_EQ(f.runner.run(Beeper{f.machine}), Runner::kPassed) << f.runner.failure();
+  Fixture g("at 150 expect sound 440\n");
+  EXPECT_EQ(g.runner.run(Beeper{g.machine}), Runner::kFailed);
+  EXPECT_EQ(g.runner.failure(), "t.scn:1: at 150 expect sound 440: expected 440 Hz, found 880 Hz");
+  Fixture h("at 250 expect sound 880\n");
+  EXPECT_EQ(h.runner.run(Beeper{h.machine}), Runner::kFailed);
+  EXPECT_EQ(h.runner.failure(), "t.scn:1: at 250 expect sound 880: expected 880 Hz, found the speaker off");
+}
+
+TEST(Runner, CloseIsAQuitRequest) {
+  Fixture f("wait 10\nclose\nexpect exit 0\nexpect output\n");
+  EXPECT_EQ(f.run(), Runner::kPassed) << f.runner.failure();
+  EXPECT_TRUE(f.runner.programEnded());
+  Fixture g("wait 10\nclose\nmove 1 1\n");
+  EXPECT_EQ(g.run(), Runner::kFailed);
+  EXPECT_EQ(g.runner.failure(), "t.scn:3: move 1 1: the program has already ended, with status 0");
 }
 
 TEST(Runner, AFailedExpectationStopsTheScenario) {

@@ -8,6 +8,8 @@ namespace {
 
 using replay::testing::parsed;
 
+constexpr int64_t ms = 1000;
+
 TEST(ScenarioParser, RejectsBadLinesNamingTheLine) {
   struct Case {
     const char* text;
@@ -58,6 +60,39 @@ TEST(ScenarioParser, RejectsBadLinesNamingTheLine) {
       {"expect output ends\\", 1, "a backslash ends the text"},
       {"expect output \\xg", 1, "\\x needs hex digits"},
       {"dump", 1, "too few arguments to dump"},
+      {"hold super", 1, "bad modifier \"super\""},
+      {"key 256 0", 1, "bad scan code"},
+      {"key 30 x", 1, "bad character"},
+      {"close now", 1, "too many arguments to close"},
+      {"at", 1, "too few arguments to at"},
+      {"at 1.2345", 1, "bad time \"1.2345\""},
+      {"at 5.", 1, "bad time"},
+      {"at -5", 1, "bad time"},
+      {"at 1e3", 1, "bad time"},
+      {"at 86400001", 1, "more than 24 hours"},
+      {"wait 100\nat 99.999", 2, "at 99.999 is earlier than the step before it, at 100 ms"},
+      {"at 50 move 1 1\nexpect pixel 0 0 0\nat 60", 3, "earlier than the step before it, at 80 ms"},
+      {"at 5 at 6 move 1 1", 1, "at cannot place at"},
+      {"at 5 wait 6", 1, "at cannot place wait"},
+      {"at 5 clock 09:00:00", 1, "at cannot place clock"},
+      {"at 5 bogus", 1, "unknown command \"bogus\""},
+      {"clock 09:00:00.", 1, "bad time"},
+      {"clock 09:00:00.1234567", 1, "bad time"},
+      {"clock 09:00:00,5", 1, "bad time"},
+      {"clock 09:00:00 2026-02-30", 1, "bad date \"2026-02-30\""},
+      {"clock 09:00:00 2026-1-30", 1, "bad date"},
+      {"clock 09:00:00 2026-01-30+1", 1, "bad date"},
+      {"clock 09:00:00 2026-01-30*01:00", 1, "bad date"},
+      {"expect seen 1 2", 1, "too few arguments to expect seen"},
+      {"expect seen 1 2 300", 1, "bad colour"},
+      {"expect cursor", 1, "too few arguments to expect cursor"},
+      {"expect cursor blinking", 1, "bad cursor state \"blinking\""},
+      {"expect cursor at 1", 1, "too few arguments to expect cursor"},
+      {"expect cursor at 1 2 3", 1, "too many arguments to expect cursor"},
+      {"expect sound", 1, "too few arguments to expect sound"},
+      {"expect sound 0", 1, "bad frequency"},
+      {"expect sound loud", 1, "bad frequency"},
+      {"expect sound 440 off", 1, "too many arguments to expect sound"},
       {"\n# note\n\n  move 1 1 1", 4, "too many arguments"},
   };
   for (const Case& c : cases) {
@@ -94,6 +129,70 @@ TEST(ScenarioParser, RefusesAScenarioTooLongAsAWhole) {
   EXPECT_EQ(parsed("wait 86399970\nmove 1 1\n").endTime, kMaxScenarioTime);
 }
 
+// `at` places a step at an exact time, as a recording writes it, and leaves the meaning of every
+// line without it as it was.
+TEST(ScenarioParser, AtPlacesStepsAtExactTimes) {
+  Scenario s = parsed(
+      "wait 100\n"
+      "at 100 move 1 2\n"  // at the end of the wait
+      "at 100.25 press left # the same step as the move's gap allows\n"
+      "at 2000\n"
+      "expect pixel 0 0 0\n"
+      "release left\n"
+      "at 2030.001 type a#b\n"
+      "at 3000.5 close\n"
+      "at 3000.5 expect exit 0\n");
+  struct Step {
+    int64_t time;
+    int line;
+  } expected[] = {{100 * ms, 2}, {100250, 3},  {2000 * ms, 5}, {2000 * ms, 6}, {2030001, 7},
+                  {2060001, 7},  {2090001, 7}, {3000500, 8},   {3000500, 9}};
+  ASSERT_EQ(s.actions.size(), std::size(expected));
+  for (size_t i = 0; i < std::size(expected); ++i) {
+    EXPECT_EQ(s.actions[i].time, expected[i].time) << i;
+    EXPECT_EQ(s.actions[i].line, expected[i].line) << i;
+  }
+  EXPECT_EQ(s.actions[1].as<Press>()->buttons, 1u);
+  EXPECT_EQ(s.actions[6].as<Key>()->character, 'b');
+  EXPECT_NE(s.actions[7].as<Close>(), nullptr);
+  EXPECT_TRUE(s.actions[7].isInput());
+  EXPECT_EQ(s.endTime, 3000500);  // the last `at` takes back the gap after the close
+}
+
+TEST(ScenarioParser, ClockKeysModifiersAndWhatTheUserSees) {
+  Scenario s = parsed(
+      "clock 14:03:27.5 2026-12-21+01:00\n"
+      "key 86 60\n"
+      "key esc\n"
+      "hold lshift\n"
+      "free numlock\n"
+      "expect seen 3 4 15\n"
+      "expect cursor shown\n"
+      "expect cursor hidden\n"
+      "expect cursor at 7 -1\n"
+      "expect sound 440\n"
+      "expect sound off\n");
+  EXPECT_EQ(s.startTime, ((14 * 60 + 3) * 60 + 27) * 1000000LL + 500000);
+  EXPECT_EQ(s.midnightEpoch, 1797811200 - 3600);  // 2026-12-21 00:00 UTC, an hour earlier
+  EXPECT_EQ(parsed("clock 00:00:00.000001 1970-01-02-00:30").midnightEpoch, 86400 + 1800);
+  EXPECT_EQ(parsed("clock 00:00:00.000001").startTime, 1);
+  ASSERT_EQ(s.actions.size(), 10u);
+  EXPECT_EQ(*s.actions[0].as<Key>(), (Key{86, 60}));
+  EXPECT_EQ(*s.actions[1].as<Key>(), (Key{1, 27}));
+  EXPECT_EQ(s.actions[2].as<Hold>()->modifiers, 0x02);
+  EXPECT_EQ(s.actions[3].as<Free>()->modifiers, 0x20);
+  const ExpectSeen* seen = s.actions[4].as<ExpectSeen>();
+  ASSERT_NE(seen, nullptr);
+  EXPECT_EQ(seen->x, 3);
+  EXPECT_EQ(seen->y, 4);
+  EXPECT_EQ(seen->colour, 15);
+  EXPECT_TRUE(s.actions[5].as<ExpectCursorShown>()->shown);
+  EXPECT_FALSE(s.actions[6].as<ExpectCursorShown>()->shown);
+  EXPECT_EQ(s.actions[7].as<ExpectCursorAt>()->y, -1);
+  EXPECT_EQ(s.actions[8].as<ExpectSound>()->hz, 440u);
+  EXPECT_EQ(s.actions[9].as<ExpectSound>()->hz, 0u);
+}
+
 TEST(ScenarioParser, MissingFileIsAnError) {
   Scenario s;
   ParseError e;
@@ -101,8 +200,6 @@ TEST(ScenarioParser, MissingFileIsAnError) {
   EXPECT_EQ(e.line, 0);
   EXPECT_NE(e.message.find("no-such-scenario.scn"), std::string::npos);
 }
-
-constexpr int64_t ms = 1000;
 
 TEST(ScenarioParser, InputStepsAreThirtyMillisecondsApartAndWaitsAddTheirLength) {
   Scenario s = parsed(

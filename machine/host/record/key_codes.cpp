@@ -1,10 +1,10 @@
-#include "tools/replay/key_codes.h"
+#include "machine/host/record/key_codes.h"
 
 #include <strings.h>
 
 #include <cstring>
 
-namespace replay {
+namespace machine::host {
 namespace {
 
 struct NamedKey {
@@ -18,6 +18,17 @@ constexpr NamedKey kNamedKeys[] = {
     {"Left", {75, 0}},   {"Right", {77, 0}}, {"Up", {72, 0}},        {"Down", {80, 0}}, {"F1", {59, 0}},
     {"F2", {60, 0}},     {"F3", {61, 0}},    {"F4", {62, 0}},        {"F5", {63, 0}},   {"F6", {64, 0}},
     {"F7", {65, 0}},     {"F8", {66, 0}},    {"F9", {67, 0}},        {"F10", {68, 0}},
+};
+
+struct NamedModifier {
+  const char* name;
+  uint8_t bits;
+};
+
+// One name per flag bit, then `shift` for both Shift keys at once.
+constexpr NamedModifier kModifiers[] = {
+    {"rshift", 0x01},     {"lshift", 0x02},  {"ctrl", 0x04},     {"alt", 0x08},
+    {"scrolllock", 0x10}, {"numlock", 0x20}, {"capslock", 0x40}, {"shift", 0x03},
 };
 
 // Scan codes of the US layout by key row; a shifted character shares its key's code.
@@ -47,10 +58,31 @@ bool namedKey(const std::string& name, KeyCode& key) {
   return false;
 }
 
+const char* keyName(KeyCode key) {
+  for (const NamedKey& k : kNamedKeys) {
+    if (k.code == key) return k.name;
+  }
+  return nullptr;
+}
+
 bool characterKey(char c, KeyCode& key) {
   if (c < 32 || c > 126) return false;
   key = {scanCodeOf(c), uint8_t(c)};
   return key.scanCode != 0;
 }
 
-}  // namespace replay
+uint8_t modifierBits(const std::string& name) {
+  for (const NamedModifier& m : kModifiers) {
+    if (name == m.name) return m.bits;
+  }
+  return 0;
+}
+
+const char* modifierName(uint8_t bit) {
+  for (const NamedModifier& m : kModifiers) {
+    if (m.bits == bit) return m.name;
+  }
+  return nullptr;
+}
+
+}  // namespace machine::host

@@ -1,0 +1,31 @@
+// The keyboard of the scenario language: the BIOS scan code and character of each named key and of
+// each printable character on a US keyboard, and the names of the BIOS shift flags. The replay tool
+// reads these names; a recording writes them.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace machine::host {
+
+struct KeyCode {
+  uint8_t scanCode;
+  uint8_t character;  // 0 for extended keys
+  bool operator==(const KeyCode&) const = default;
+};
+
+// A named key (Enter, Esc, Backspace, Tab, Delete, Insert, Home, End, PgUp, PgDn, Left, Right, Up,
+// Down, F1-F10), matched without regard to case. False for an unknown name.
+bool namedKey(const std::string& name, KeyCode& key);
+// The name of a named key with exactly this code, or nullptr.
+const char* keyName(KeyCode key);
+// The key that types a printable ASCII character (32-126). False for any other character.
+bool characterKey(char c, KeyCode& key);
+
+// BIOS shift-flag bits by name: shift (both Shift keys), lshift, rshift, ctrl, alt, scrolllock,
+// numlock, capslock. 0 for an unknown name.
+uint8_t modifierBits(const std::string& name);
+// The name of one flag bit (shift for a Shift key is ambiguous, so lshift or rshift), or nullptr.
+const char* modifierName(uint8_t bit);
+
+}  // namespace machine::host
