@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# Runs every test: a normal build with all tests (unit, scenario, end-to-end under Xvfb), then a
-# build with AddressSanitizer and UndefinedBehaviorSanitizer running the unit and scenario tests.
+# Runs every test: a normal build with all tests (unit, scenario, end-to-end under Xvfb) and the
+# reference documentation, then a build with AddressSanitizer and UndefinedBehaviorSanitizer running
+# the unit and scenario tests.
 set -eu
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
 bash scripts/build.sh build
 (cd build && ctest --output-on-failure -j "$jobs")
+# The reference documentation: any Doxygen warning fails the run.
+cmake --build build --target docs
 bash scripts/build.sh build-asan -DUIKIT_SANITIZE=ON -DUIKIT_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=Debug
 (cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
    ctest --output-on-failure -j "$jobs" -LE e2e)

@@ -1,15 +1,16 @@
-// The one entry of the programs' executables: main calls runProgram with its arguments and the
-// program's description.
+/// \file
+/// The one entry of the programs' executables: main calls runProgram with its arguments and the
+/// program's description.
 #pragma once
 
 #include "machine/host/entry/program_info.h"
 
 namespace machine::host {
 
-// Reads the command line (see command_line.h). --help and --version print their text on standard
-// output and return 0; a usage error prints the error and the usage on standard error and returns
-// 2. Otherwise sets up the data folders, says on standard error when none of the program's data
-// files can be found, runs the program in a window and returns its exit status.
+/// Reads the command line (see command_line.h). --help and --version print their text on standard
+/// output and return 0; a usage error prints the error and the usage on standard error and returns
+/// 2. Otherwise sets up the data folders, says on standard error when none of the program's data
+/// files can be found, runs the program in a window and returns its exit status.
 int runProgram(int argc, char** argv, const ProgramInfo& program);
 
 }  // namespace machine::host

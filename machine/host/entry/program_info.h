@@ -1,19 +1,21 @@
-// What a program tells its entry about itself: its name and purpose for the command line, the
-// data files it reads at start-up, its window icon and the routine that runs it.
+/// \file
+/// What a program tells its entry about itself: its name and purpose for the command line, the
+/// data files it reads at start-up, its window icon and the routine that runs it.
 #pragma once
 
 #include "machine/host/window_icon.h"
 
 namespace machine::host {
 
+/// A program's description, handed to runProgram by its main.
 struct ProgramInfo {
-  const char* name;     // the executable's name, also the window title
-  const char* summary;  // one line: what the program is
-  const char* files;    // for --help: the user's files the program reads and writes
-  int (*entry)();
-  // The program's own icon and button files (nullptr-terminated): looked up in the data folders.
+  const char* name;     ///< the executable's name, also the window title
+  const char* summary;  ///< one line: what the program is
+  const char* files;    ///< for --help: the user's files the program reads and writes
+  int (*entry)();       ///< runs the program from start to end and returns its exit status
+  /// The program's own icon and button files (nullptr-terminated): looked up in the data folders.
   const char* const* dataFiles = nullptr;
-  const WindowIcon* icon = nullptr;
+  const WindowIcon* icon = nullptr;  ///< the window's icon; null for the system's default
 };
 
 }  // namespace machine::host
