@@ -58,4 +58,25 @@ for program in paintbox cutedit tour; do
   echo "$program: $saved saved files"
 done
 
+# PNGs drawn elsewhere, turned into the programs' files, show in the programs: a picture loaded by
+# paintbox's Main/Load, a ".cut" file drawn by cutedit's getter, and an icon that replaces a tool's.
+# The PNG's red and yellow are colours 4 and 14 of both palettes, its green colour 2.
+convert -size 10x10 'xc:rgb(170,0,0)' -size 10x10 'xc:rgb(255,255,85)' +append "$work/logo.png"
+convert -size 20x16 'xc:rgb(0,170,0)' "$work/green.png"
+# shows PROGRAM SCENARIO_LINES...: runs the lines (after the start-up) in the folder "$work/play".
+shows() {
+  local program=$1 out
+  shift
+  printf '%s\n' "wait 1500" "$@" >"$work/shows.scn"
+  out=$(cd "$work/play" && "$replay" "$program" "$work/shows.scn" 2>&1) || fail "$program: $out"
+}
+rm -rf "$work/play" && mkdir -p "$work/play" && cp -a "$rundir/." "$work/play/"
+"$picconv" from-png "$work/logo.png" -o "$work/play/logo" --kind picture --mode 16 || fail "logo for paintbox"
+shows paintbox "move 10 5" "press left" "glide 30 34 3" "release left" "type logo" "key Enter" \
+  "expect pixels 110 60 119 69 4" "expect pixels 120 60 129 69 14" "expect pixels 130 60 140 70 0"
+"$picconv" from-png "$work/logo.png" -o "$work/play/sprite.cut" --kind picture --mode 256 || fail "sprite for cutedit"
+"$picconv" from-png "$work/green.png" -o "$work/play/paint.icn" --kind icon --mode 256 || fail "icon for cutedit"
+shows cutedit "expect pixels 33 30 52 45 2" "click left 40 160" "type sprite" "key Enter" \
+  "expect pixels 66 26 75 35 4" "expect pixels 76 26 85 35 14" "expect pixels 86 26 96 36 0"
+
 [ "$failures" -eq 0 ]
