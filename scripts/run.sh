@@ -3,7 +3,6 @@
 set -eu
 cd "$(dirname "$0")/.."
 program=${1:-paintbox}
-[ "$program" = tour ] && program=uikit-tour
 bash scripts/build.sh build
 cd build/run
 exec ../bin/"$program"

@@ -51,12 +51,17 @@ int runProgram(int argc, char** argv, const ProgramInfo& program) {
   const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
   const CommandLine line = parseCommandLine(args);
   const std::vector<std::string> folders = dataFoldersOf(executableFolder());
+  // --help and --version name the program as it was started (the tour is installed as uikit-tour).
+  ProgramInfo named = program;
+  const std::string invoked =
+      argc > 0 && argv[0] != nullptr ? std::filesystem::path(argv[0]).filename().string() : "";
+  if (!invoked.empty()) named.name = invoked.c_str();
   switch (line.action) {
     case CommandLine::Action::help:
-      std::fputs(usageText(program, folders).c_str(), stdout);
+      std::fputs(usageText(named, folders).c_str(), stdout);
       return 0;
     case CommandLine::Action::version:
-      std::fputs(versionText(program).c_str(), stdout);
+      std::fputs(versionText(named).c_str(), stdout);
       return 0;
     case CommandLine::Action::usageError:
       std::fprintf(stderr, "%s: %s\n%s", program.name, line.error.c_str(),
