@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs every test: a normal build with all tests (unit, scenario, end-to-end under Xvfb) and the
 # reference documentation, then a build with AddressSanitizer and UndefinedBehaviorSanitizer running
-# the unit and scenario tests.
+# the unit and scenario tests, then the fuzz harnesses (clang) for a bounded number of
+# inputs each.
 set -eu
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -12,3 +13,7 @@ cmake --build build --target docs
 bash scripts/build.sh build-asan -DUIKIT_SANITIZE=ON -DUIKIT_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=Debug
 (cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
    ctest --output-on-failure -j "$jobs" -LE e2e)
+# Only the harnesses are built here; FUZZ_RUNS sets the inputs each one runs.
+cmake -S . -B build-fuzz -DUIKIT_FUZZ=ON -DUIKIT_BENCHMARKS=OFF -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+cmake --build build-fuzz -j "$jobs" --target fuzzers
+(cd build-fuzz && ctest --output-on-failure -j "$jobs" -L fuzz)

@@ -13,7 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   replay::ParseError error;
   if (replay::loadScenario("fz.scn", scenario, error)) return 0;
   const std::string text(reinterpret_cast<const char*>(data), size);
-  const int lines = int(std::count(text.begin(), text.end(), '\n')) + (text.empty() || text.back() == '\n' ? 0 : 1);
+  const int lines =
+      int(std::count(text.begin(), text.end(), '\n')) + (text.empty() || text.back() == '\n' ? 0 : 1);
   FUZZ_CHECK(error.line >= 1 && error.line <= lines);
   FUZZ_CHECK(!error.message.empty());
   return 0;
