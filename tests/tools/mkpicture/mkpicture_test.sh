@@ -1,15 +1,8 @@
 #!/usr/bin/env bash
 # mkpicture_test.sh MKPICTURE: the file layouts of each format, and sources that are refused with
 # the file and line named and no output written.
-set -u
+source "$(dirname "$0")/../../support/shell_checks.sh"
 mkpicture=${1:?mkpicture binary}
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
 
 # rows W H CHAR: H rows of W copies of CHAR.
 rows() {
@@ -83,8 +76,5 @@ check_refused colour_beyond_mode 4
 printf 'format btn640\n..\n' >"$work/row_before_frame.txt"
 check_refused row_before_frame 2
 
-if [ "$failures" -eq 0 ]; then
-  echo "mkpicture: all cases passed"
-  exit 0
-fi
-exit 1
+[ "$failures" -eq 0 ] && echo "mkpicture: all cases passed"
+checks_done

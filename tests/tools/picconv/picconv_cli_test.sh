@@ -1,17 +1,10 @@
 #!/usr/bin/env bash
 # picconv_cli_test.sh PICCONV RUN_DIR: picconv's exit statuses, its one line on standard error, what
 # --info prints, and that a refused conversion writes nothing.
-set -u
+source "$(dirname "$0")/../../support/shell_checks.sh"
 picconv=$(realpath "${1:?picconv binary}")
 rundir=$(cd "${2:?run folder}" && pwd)
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 cd "$work" || exit 2
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
 
 # Inputs: the build's own files, PNGs made with ImageMagick, and files of no layout.
 cp "$rundir/box.icn" "$rundir/line.icn" "$rundir/wheel.icn" .
@@ -86,4 +79,4 @@ check replace 0 "" -- from-png red32.png -o kept --kind picture --mode 16
 [ "$(stat -c %s kept)" = 518 ] || fail "from-png did not replace its output"
 ls -A | grep -q '^\.~save-' && fail "a temporary file was left behind"
 
-[ "$failures" -eq 0 ]
+checks_done

@@ -1,18 +1,11 @@
 #!/usr/bin/env bash
 # round_trip_test.sh PICCONV RUN_DIR REPLAY SCENARIO_DIR: to-png then from-png gives back the same
 # bytes for every file of the run folder, and for every file the programs save in their scenarios.
-set -u
+source "$(dirname "$0")/../../support/shell_checks.sh"
 picconv=$(realpath "${1:?picconv binary}")
 rundir=$(cd "${2:?run folder}" && pwd)
 replay=$(realpath "${3:?replay binary}")
 scenarios=$(cd "${4:?scenario folder}" && pwd)
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
 
 # round_trip FILE: --info names the kind and mode that from-png needs to make the file again.
 round_trip() {
@@ -79,4 +72,4 @@ shows paintbox "move 10 5" "press left" "glide 30 34 3" "release left" "type log
 shows cutedit "expect pixels 33 30 52 45 2" "click left 40 160" "type sprite" "key Enter" \
   "expect pixels 66 26 75 35 4" "expect pixels 76 26 85 35 14" "expect pixels 86 26 96 36 0"
 
-[ "$failures" -eq 0 ]
+checks_done
