@@ -27,6 +27,12 @@ std::string parseScale(CommandLine& line, const std::string& value) {
   return {};
 }
 
+std::string parseReplay(CommandLine& line, const std::string& value) {
+  if (value.empty()) return "--replay needs a scenario file";
+  line.options.replay = value;
+  return {};
+}
+
 const OptionSpec kOptions[] = {
     {"--help", nullptr, "show this text and exit",
      [](CommandLine& line, const std::string&) {
@@ -44,6 +50,10 @@ const OptionSpec kOptions[] = {
        return std::string();
      }},
     {"--scale", "N", "show the screen N times enlarged (1-16; default: the largest that fits)", parseScale},
+    {"--replay", "FILE",
+     "run without a window under the scenario FILE (the replay tool's language); exit status 0\n"
+     "                 when every expectation held, 1 when one failed, 2 for a bad scenario",
+     parseReplay},
 };
 
 // The keys the window itself answers, whatever the program does with the others.

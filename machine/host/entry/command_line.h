@@ -13,6 +13,8 @@ namespace machine::host {
 struct Options {
   bool fullscreen = false;
   int scale = 0;  // whole-number window scale; 0: the largest that fits the desktop
+  // A scenario file: the program runs headless under it instead of in a window.
+  std::string replay;
 };
 
 struct CommandLine {

@@ -11,6 +11,7 @@
 #include "machine/dos/data_files.h"
 #include "machine/host/entry/command_line.h"
 #include "machine/host/sdl/run_with_sdl.h"
+#include "tools/replay/play_file.h"
 
 namespace machine::host {
 namespace {
@@ -72,6 +73,9 @@ int runProgram(int argc, char** argv, const ProgramInfo& program) {
   }
   dos::setDataFolders(folders);
   warnWhenNoDataFiles(program, folders);
+  if (!line.options.replay.empty()) {
+    return replay::playScenarioFile(line.options.replay.c_str(), program.entry, program.name);
+  }
   WindowOptions window;
   window.fullscreen = line.options.fullscreen;
   window.scale = line.options.scale;

@@ -59,14 +59,45 @@ TEST(CommandLine, ArgumentsChooseTheActionAndTheWindow) {
   }
 }
 
+TEST(CommandLine, ReplayNamesAScenarioFile) {
+  struct Case {
+    std::vector<std::string> args;
+    Action action;
+    const char* replay;  // the scenario file, or part of the error line for usage errors
+  };
+  const Case cases[] = {
+      {{"--replay", "clicks.scn"}, Action::run, "clicks.scn"},
+      {{"--replay=dir/a b.scn"}, Action::run, "dir/a b.scn"},
+      {{"--replay", "a.scn", "--replay", "b.scn"}, Action::run, "b.scn"},
+      {{"--replay", "--help"}, Action::run, "--help"},  // the value is the next argument, whatever it is
+      {{"--replay", "a.scn", "--version"}, Action::version, "a.scn"},
+      {{"--replay"}, Action::usageError, "needs a value (FILE)"},
+      {{"--replay="}, Action::usageError, "needs a scenario file"},
+      {{"--replay", ""}, Action::usageError, "needs a scenario file"},
+  };
+  for (const Case& c : cases) {
+    std::string line;
+    for (const std::string& a : c.args) line += " [" + a + "]";
+    const CommandLine got = parseCommandLine(c.args);
+    EXPECT_EQ(got.action, c.action) << line;
+    if (c.action == Action::usageError) {
+      EXPECT_NE(got.error.find(c.replay), std::string::npos) << line << ": " << got.error;
+      EXPECT_EQ(got.options.replay, "") << line;
+    } else {
+      EXPECT_EQ(got.options.replay, c.replay) << line;
+    }
+  }
+  EXPECT_EQ(parseCommandLine({}).options.replay, "");
+}
+
 TEST(CommandLine, UsageNamesTheProgramItsOptionsKeysAndFolders) {
   const ProgramInfo program{"paintbox", "a paint program", "Saved pictures go to the current folder.",
                             nullptr};
   const std::string text = usageText(program, {"/opt/pb/share/paintbox", "/src/build/run"});
-  for (const char* part :
-       {"Usage: paintbox [OPTION]...\n", "paintbox: a paint program.\n", "--help", "--version",
-        "--fullscreen", "--scale N", "Alt+Enter", "PrintScreen", "Saved pictures go to the current folder.",
-        "current folder", "/opt/pb/share/paintbox\n", "/src/build/run\n"}) {
+  for (const char* part : {"Usage: paintbox [OPTION]...\n", "paintbox: a paint program.\n", "--help",
+                           "--version", "--fullscreen", "--scale N", "--replay FILE", "Alt+Enter",
+                           "PrintScreen", "Saved pictures go to the current folder.", "current folder",
+                           "/opt/pb/share/paintbox\n", "/src/build/run\n"}) {
     EXPECT_NE(text.find(part), std::string::npos) << "missing: " << part << "\n" << text;
   }
 }
