@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "dos_fixture.h"
+#include "tests/support/scripted_machine.h"
 
 namespace dos::testing {
 namespace {
 
-using BiosTest = DosTest;
+using BiosTest = test_support::ScriptedMachineTest;
 
 constexpr int64_t kSecond = 1000000;
 

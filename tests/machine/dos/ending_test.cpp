@@ -2,11 +2,11 @@
 // their work and never throw again, whatever the host keeps saying.
 #include <gtest/gtest.h>
 
-#include "dos_fixture.h"
 #include "machine/dos/interrupts.h"
 #include "machine/dos/pc.h"
 #include "machine/dos/program.h"
 #include "machine/dos/runtime.h"
+#include "tests/support/scripted_machine.h"
 
 namespace dos::testing {
 namespace {
@@ -20,10 +20,10 @@ bool released;
 bool afterRelease;
 int64_t releaseSlept;
 
-class EndingTest : public DosTest {
+class EndingTest : public test_support::ScriptedMachineTest {
  protected:
   void SetUp() override {
-    DosTest::SetUp();
+    test_support::ScriptedMachineTest::SetUp();
     quitting = false;
     quitFrom = INT64_MAX;
     released = false;

@@ -4,12 +4,12 @@
 
 #include <vector>
 
-#include "dos_fixture.h"
+#include "tests/support/scripted_machine.h"
 
 namespace dos::testing {
 namespace {
 
-using KeyboardTest = DosTest;
+using KeyboardTest = test_support::ScriptedMachineTest;
 
 std::vector<int> readAll() {
   std::vector<int> out;

@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "dos_fixture.h"
+#include "tests/support/scripted_machine.h"
 
 namespace dos::testing {
 namespace {
@@ -32,8 +32,13 @@ Position position() {
   return {int16_t(r.cx), int16_t(r.dx)};
 }
 
-class MouseDriverTest : public DosTest {
+class MouseDriverTest : public test_support::ScriptedMachineTest {
  protected:
+  // The driver is reset in the 640x480 mode.
+  void SetUp() override {
+    setVideoMode(0x12);
+    ScriptedMachineTest::SetUp();
+  }
   bool cursorVisible() { return host().frame().cursor.visible; }
 };
 
@@ -151,7 +156,7 @@ TEST_F(MouseDriverTest, ButtonsAndPositionFromHost) {
 
 // In the 320-wide mode the driver counts half pixels: screen column c reads as 2c.
 TEST_F(MouseDriverTest, Mode320DoublesColumns) {
-  setVga320x200();
+  setVideoMode(0x13);
   call(0);
   call(1);
   host().movePointer(319, 199);
@@ -164,7 +169,7 @@ TEST_F(MouseDriverTest, Mode320DoublesColumns) {
   call(4, 0, 1, 0);
   EXPECT_EQ(host().frame().cursor.x, 0);
 
-  setVga640x480();
+  setVideoMode(0x12);
   call(0);
   host().movePointer(319, 10);
   EXPECT_EQ(position().x, 319);

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "dos_fixture.h"
 #include "machine/dos/program.h"
+#include "tests/support/scripted_machine.h"
 
 namespace dos::testing {
 namespace {
 
-using RuntimeTest = DosTest;
+using RuntimeTest = test_support::ScriptedMachineTest;
 
 TEST_F(RuntimeTest, RandIsTheClassic15BitGenerator) {
   // Seed 1 at start, and again after srand(1).

@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "dos_fixture.h"
 #include "machine/dos/bios.h"
 #include "machine/dos/interrupts.h"
 #include "machine/dos/programmable_timer.h"
 #include "machine/dos/runtime.h"
+#include "tests/support/scripted_machine.h"
 
 namespace dos::testing {
 namespace {
@@ -65,10 +65,10 @@ uint32_t ticks() {
   return (uint32_t(peek(kBiosSegment, kBiosTickCount + 2)) << 16) | peek(kBiosSegment, kBiosTickCount);
 }
 
-class TimerTest : public DosTest {
+class TimerTest : public test_support::ScriptedMachineTest {
  protected:
   void SetUp() override {
-    DosTest::SetUp();
+    test_support::ScriptedMachineTest::SetUp();
     callTimes.clear();
     depth = maxDepth = chainCounter = throwsLeft = 0;
     oldHandler = getvect(kTimerVector);
@@ -217,7 +217,7 @@ TEST(ProgrammableTimer, DataPortAccessModes) {
 // Bit 3 of the input status port rises once a frame and agrees with the PC's retrace
 // wait: the wait ends where the bit is set, and returns at once while it is.
 TEST_F(TimerTest, RetraceBitRisesOncePerFrame) {
-  setVga640x480();  // 60 frames a second
+  setVideoMode(0x12);  // 60 frames a second
   std::vector<int64_t> rises;
   bool was = (inportb(kInputStatus) & kInVerticalRetrace) != 0;
   while (rises.size() < 4) {

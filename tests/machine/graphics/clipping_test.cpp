@@ -82,7 +82,7 @@ class ClippingTest : public BothDepthsTest {
     setfillstyle(SOLID_FILL, 5);
   }
   static bool blank(int n) {
-    const auto& p = test_support::pageBytes(n);
+    const auto& p = pageBytes(n);
     return std::all_of(p.begin(), p.end(), [](uint8_t v) { return v == 0; });
   }
 };

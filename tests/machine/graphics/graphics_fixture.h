@@ -1,4 +1,4 @@
-// Shared set-up of the graphics library tests: a scripted host, a graphics mode, and views of the
+// The graphics library tests' machine: the scripted machine in a graphics mode, with views of the
 // pages as rows of characters ('.' for colour 0, then 1-9, A-Z for the colour number).
 #pragma once
 
@@ -9,8 +9,7 @@
 #include <vector>
 
 #include "machine/graphics/graphics.h"
-#include "machine/host/scripted/scripted_host.h"
-#include "tests/support/video_pages.h"
+#include "tests/support/scripted_machine.h"
 
 namespace graphics_test {
 
@@ -23,15 +22,11 @@ inline char glyphOf(uint8_t v) {
   return '#';
 }
 
-class GraphicsTest : public ::testing::Test {
+class GraphicsTest : public test_support::ScriptedMachineTest {
  protected:
-  void SetUp() override {
-    host_ = std::make_unique<machine::host::ScriptedHost>();
-    machine::host::install(host_.get());
-  }
   void TearDown() override {
     bgi::closegraph();
-    machine::host::install(nullptr);
+    ScriptedMachineTest::TearDown();
   }
 
   // VGA mode VGALO, VGAMED or VGAHI.
@@ -49,10 +44,7 @@ class GraphicsTest : public ::testing::Test {
     ASSERT_EQ(bgi::graphresult(), bgi::grOk);
   }
 
-  static uint8_t* page(int n = 0) { return test_support::video().page(n); }
-  static int width() { return test_support::video().width(); }
-  static int height() { return test_support::video().height(); }
-  static uint8_t at(int x, int y, int n = 0) { return page(n)[y * width() + x]; }
+  static uint8_t* page(int n = 0) { return video().page(n); }
 
   // Page pixels of the rectangle (x0, y0)-(x1, y1), inclusive.
   static Rows rows(int x0, int y0, int x1, int y1, int n = 0) {
@@ -65,7 +57,7 @@ class GraphicsTest : public ::testing::Test {
     return out;
   }
 
-  static std::vector<uint8_t> snapshot(int n = 0) { return test_support::pageBytes(n); }
+  static std::vector<uint8_t> snapshot(int n = 0) { return pageBytes(n); }
 
   // Number of pixels that differ from a snapshot outside the rectangle (x0, y0)-(x1, y1).
   static int changedOutside(const std::vector<uint8_t>& before, int x0, int y0, int x1, int y1, int n = 0) {
@@ -78,13 +70,10 @@ class GraphicsTest : public ::testing::Test {
 
   // Fills the page with a deterministic mixture of colours, so that combining modes show.
   static void scribble(int n = 0) {
-    uint8_t mask = test_support::video().colourMask();
+    uint8_t mask = video().colourMask();
     uint8_t* p = page(n);
-    for (size_t i = 0; i < test_support::video().pageSize(); ++i)
-      p[i] = uint8_t((i * 7 + i / 640 * 3) & mask);
+    for (size_t i = 0; i < video().pageSize(); ++i) p[i] = uint8_t((i * 7 + i / 640 * 3) & mask);
   }
-
-  std::unique_ptr<machine::host::ScriptedHost> host_;
 };
 
 // A suite run in both colour depths: the parameter is true for the 256-colour driver and false for

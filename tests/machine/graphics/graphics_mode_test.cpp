@@ -5,7 +5,6 @@
 
 #include "machine/graphics/graphics.h"
 #include "tests/machine/graphics/graphics_fixture.h"
-#include "tests/support/video_pages.h"
 
 namespace {
 
@@ -29,14 +28,14 @@ TEST_F(ModeTest, VgaModesSetSizeBiosModeAndFrameRate) {
     EXPECT_EQ(getmaxx(), c.maxx);
     EXPECT_EQ(getmaxy(), c.maxy);
     EXPECT_EQ(getmaxcolor(), 15);
-    dos::VideoMemory& vm = test_support::video();
+    dos::VideoMemory& vm = video();
     EXPECT_EQ(vm.biosMode(), c.biosMode);
     EXPECT_EQ(vm.frameRate(), c.frameRate);
     EXPECT_EQ(vm.bitsPerPixel(), 4);
     EXPECT_EQ(vm.pageSize(), size_t(640) * (c.maxy + 1));
     EXPECT_NE(vm.page(1), nullptr);
-    EXPECT_TRUE(host_->displayOpen());
-    EXPECT_EQ(host_->displayHeight(), c.maxy + 1);
+    EXPECT_TRUE(host().displayOpen());
+    EXPECT_EQ(host().displayHeight(), c.maxy + 1);
     closegraph();
   }
 }
@@ -58,8 +57,8 @@ TEST_F(ModeTest, UserDriverGivesThe256ColourMode) {
   EXPECT_EQ(getmaxx(), 319);
   EXPECT_EQ(getmaxy(), 199);
   EXPECT_EQ(getmaxcolor(), 255);
-  EXPECT_EQ(test_support::video().biosMode(), 0x13);
-  EXPECT_EQ(test_support::video().frameRate(), 70);
+  EXPECT_EQ(video().biosMode(), 0x13);
+  EXPECT_EQ(video().frameRate(), 70);
   closegraph();
 
   // With DETECT the installed driver's detect routine chooses it and its mode.
@@ -84,7 +83,7 @@ TEST_F(ModeTest, InvalidDriverOrModeFailsAndLeavesTextMode) {
     EXPECT_EQ(graphresult(), c.error);
     EXPECT_EQ(driver, c.error);
     EXPECT_EQ(graphresult(), grOk) << "graphresult resets the error";
-    EXPECT_FALSE(test_support::video().graphicsMode());
+    EXPECT_FALSE(video().graphicsMode());
   }
   int vga256 = installuserdriver("VGA256", nullptr), mode = 1;
   initgraph(&vga256, &mode, "");
@@ -93,13 +92,13 @@ TEST_F(ModeTest, InvalidDriverOrModeFailsAndLeavesTextMode) {
 
 TEST_F(ModeTest, ClosegraphReturnsToTextModeAndDrawingThenDoesNothing) {
   enterVga();
-  uint64_t before = test_support::video().generation();
+  uint64_t before = video().generation();
   closegraph();
-  dos::VideoMemory& vm = test_support::video();
+  dos::VideoMemory& vm = video();
   EXPECT_FALSE(vm.graphicsMode());
   EXPECT_EQ(vm.biosMode(), 3);
   EXPECT_GT(vm.generation(), before);
-  EXPECT_FALSE(host_->displayOpen());
+  EXPECT_FALSE(host().displayOpen());
   viewporttype v{1, 1, 1, 1, 1};
   getviewsettings(&v);
   EXPECT_EQ(v.right, 0);
@@ -158,7 +157,7 @@ TEST_F(ModeTest, InitgraphResetsTheDrawingState) {
 
 TEST_F(ModeTest, DefaultPalettes) {
   auto rgb = [](int n) {
-    dos::Rgb c = test_support::video().palette()[n];
+    dos::Rgb c = video().palette()[n];
     return (c.r << 16) | (c.g << 8) | c.b;
   };
   enterVga();
@@ -179,10 +178,10 @@ TEST_F(ModeTest, DefaultPalettes) {
   EXPECT_EQ(rgb(16), 0x000000);
   EXPECT_EQ(rgb(31), 0xFFFFFF);
   for (int i = 17; i < 32; ++i) {
-    dos::Rgb c = test_support::video().palette()[i];
+    dos::Rgb c = video().palette()[i];
     EXPECT_EQ(c.r, c.g);
     EXPECT_EQ(c.g, c.b);
-    EXPECT_GT(c.r, test_support::video().palette()[i - 1].r);
+    EXPECT_GT(c.r, video().palette()[i - 1].r);
   }
   struct Named {
     int n, rgb;
@@ -215,12 +214,12 @@ TEST_F(ModeTest, DrawingOnAHiddenPageLeavesTheShownPageAlone) {
     line(0, 0, 50, 50);
     EXPECT_EQ(getpixel(30, 12), 14u) << "getpixel reads the active page";
     EXPECT_EQ(at(30, 12, 1), 14);
-    EXPECT_EQ(test_support::video().visualPage, 0);
-    const auto& shown = test_support::pageBytes(0);
+    EXPECT_EQ(video().visualPage, 0);
+    const auto& shown = pageBytes(0);
     EXPECT_TRUE(std::all_of(shown.begin(), shown.end(), [](uint8_t v) { return v == 0; }));
     setvisualpage(1);
-    EXPECT_EQ(test_support::video().visualPage, 1);
-    EXPECT_EQ(test_support::video().visible()[12 * width() + 30], 14);
+    EXPECT_EQ(video().visualPage, 1);
+    EXPECT_EQ(video().visible()[12 * width() + 30], 14);
     setactivepage(0);
     EXPECT_EQ(getpixel(30, 12), 0u);
     closegraph();
@@ -248,7 +247,7 @@ TEST_F(ModeTest, ViewportSettingsAndInvalidViewports) {
 
 TEST_F(ModeTest, DrawingCallsBumpTheGenerationOnce) {
   enterVga();
-  dos::VideoMemory& vm = test_support::video();
+  dos::VideoMemory& vm = video();
   uint64_t g = vm.generation();
   bar(0, 0, 639, 479);
   EXPECT_EQ(vm.generation(), g + 1);

@@ -162,7 +162,7 @@ TEST_P(ImagesTest, PutimageClipsToThePageAndTheViewport) {
   EXPECT_EQ(at(maxx, maxy), 6);
   EXPECT_EQ(at(maxx - 25, maxy - 25), 6);
   EXPECT_EQ(at(maxx - 26, maxy - 26), 0);
-  const auto& hidden = test_support::pageBytes(1);
+  const auto& hidden = pageBytes(1);
   EXPECT_TRUE(std::all_of(hidden.begin(), hidden.end(), [](uint8_t v) { return v == 0; }));
 
   cleardevice();

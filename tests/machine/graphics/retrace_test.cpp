@@ -32,20 +32,20 @@ TEST_F(RetraceTest, WaitsForTheNextRetraceAndPassesDuringOne) {
     if (c.mode >= 0) enterVga(c.mode);
     const int64_t retrace = c.period - c.period / 20;
     // Start of a frame: wait until its retrace begins.
-    host_->advance(c.period - host_->now() % c.period);
-    int64_t start = host_->now();
+    host().advance(c.period - host().now() % c.period);
+    int64_t start = host().now();
     waitForRetrace();
-    EXPECT_EQ(host_->now() - start, retrace);
+    EXPECT_EQ(host().now() - start, retrace);
     // In the retrace: no wait at all.
     waitForRetrace();
-    EXPECT_EQ(host_->now() - start, retrace);
-    host_->advance(c.period / 20 - 1);
+    EXPECT_EQ(host().now() - start, retrace);
+    host().advance(c.period / 20 - 1);
     waitForRetrace();
-    EXPECT_EQ(host_->now() - start, c.period - 1);
+    EXPECT_EQ(host().now() - start, c.period - 1);
     // Just past it: the next frame's retrace.
-    host_->advance(1);
+    host().advance(1);
     waitForRetrace();
-    EXPECT_EQ(host_->now() - start, c.period + retrace);
+    EXPECT_EQ(host().now() - start, c.period + retrace);
     closegraph();
   }
 }
@@ -88,21 +88,21 @@ TEST_F(RetraceTest, TimerInterruptsKeepTheirScheduleThroughEveryWait) {
   enterVga();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    dos::attachHost(*host_);
+    dos::attachHost(host());
     handlerCalls.clear();
     dos::setvect(dos::kTimerVector, recordingHandler);
     dos::outportb(dos::kTimerMode, dos::kChannel0RateGenerator);
     dos::outportb(dos::kTimerChannel0, kDivisor & 0xFF);
     dos::outportb(dos::kTimerChannel0, kDivisor >> 8);
-    const int64_t start = host_->now();
+    const int64_t start = host().now();
     c.wait();
-    const int64_t end = host_->now();
+    const int64_t end = host().now();
     ASSERT_GE(end - start, 30000);
     EXPECT_NEAR(double(handlerCalls.size()), double(end - start) / kPeriod, 1.5);
     for (size_t k = 1; k < handlerCalls.size(); ++k)
       EXPECT_NEAR(double(handlerCalls[k] - handlerCalls[k - 1]), kPeriod, kLate) << "call " << k;
   }
-  dos::attachHost(*host_);  // the BIOS's timer and handler again
+  dos::attachHost(host());  // the BIOS's timer and handler again
 }
 
 }  // namespace

@@ -2,14 +2,11 @@
 // 8x8 font and the small stroked font.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
-#include "machine/dos/program.h"
 #include "machine/graphics/graphics.h"
 #include "machine/graphics/text_settings.h"
-#include "machine/host/scripted/scripted_host.h"
-#include "tests/support/video_pages.h"
+#include "tests/support/scripted_machine.h"
 
 namespace {
 
@@ -26,17 +23,16 @@ std::ostream& operator<<(std::ostream& os, const Box& b) {
 
 constexpr Box kEmpty = {1 << 20, 1 << 20, -1, -1};
 
-class TextTest : public ::testing::Test {
+class TextTest : public test_support::ScriptedMachineTest {
  protected:
   void SetUp() override {
-    host_ = std::make_unique<machine::host::ScriptedHost>();
-    dos::attachHost(*host_);
+    ScriptedMachineTest::SetUp();
     ASSERT_EQ(registerbgifont(&small_font), SMALL_FONT);
     enter640();
   }
   void TearDown() override {
     closegraph();
-    machine::host::install(nullptr);
+    ScriptedMachineTest::TearDown();
   }
 
   void enter640() {
@@ -52,9 +48,7 @@ class TextTest : public ::testing::Test {
     ASSERT_EQ(graphresult(), grOk);
   }
 
-  static const uint8_t* page(int n = 0) { return test_support::video().page(n); }
-  static int width() { return test_support::video().width(); }
-  static int height() { return test_support::video().height(); }
+  static const uint8_t* page(int n = 0) { return video().page(n); }
 
   // Bounding box of the non-zero pixels of a page region (the whole page by default).
   static Box drawn(int n = 0, Box area = {0, 0, 1 << 20, 1 << 20}) {
@@ -73,8 +67,6 @@ class TextTest : public ::testing::Test {
       for (int x = left; x < left + w; ++x) s += page()[y * width() + x] ? '#' : '.';
     return s;
   }
-
-  std::unique_ptr<machine::host::ScriptedHost> host_;
 };
 
 TEST_F(TextTest, MeasuresFollowFontAndSize) {

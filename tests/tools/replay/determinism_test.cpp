@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "tests/support/file_bytes.h"
 #include "tests/tools/replay/replay_fixture.h"
 #include "tools/replay/demo_program.h"
 #include "tools/replay/runner.h"
@@ -9,7 +10,7 @@
 namespace replay {
 namespace {
 
-using replay::testing::contents;
+using test_support::readText;
 
 struct Outcome {
   std::string middle, end, output;
@@ -34,7 +35,7 @@ Outcome runDemo() {
   EXPECT_TRUE(parseScenario(text, s, e)) << e.message;
   Runner runner(std::move(s), "determinism");
   EXPECT_EQ(runner.run(demoMain), Runner::kPassed) << runner.failure();
-  Outcome o{contents("determinism_a.pgm"), contents("determinism_b.pgm"), runner.host().standardOutput(),
+  Outcome o{readText("determinism_a.pgm"), readText("determinism_b.pgm"), runner.host().standardOutput(),
             runner.host().speakerLog()};
   std::remove("determinism_a.pgm");
   std::remove("determinism_b.pgm");

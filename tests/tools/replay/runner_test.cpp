@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "tests/machine/host/fake_machine.h"
+#include "tests/support/file_bytes.h"
 #include "tests/tools/replay/replay_fixture.h"
 
 namespace replay {
@@ -14,8 +15,8 @@ namespace {
 using machine::host::ScriptedHost;
 using machine::host::testing::FakeMachine;
 using Event = FakeMachine::Event;
-using replay::testing::contents;
 using replay::testing::parsed;
+using test_support::readText;
 
 constexpr int64_t ms = 1000;
 
@@ -297,7 +298,7 @@ TEST(Runner, DumpsAndFileChecks) {
       "expect nofile runner_test.none\n");
   f.machine.pixels[1] = 200;
   EXPECT_EQ(f.run(), Runner::kPassed) << f.runner.failure();
-  std::string pgm = contents("runner_test.pgm");
+  std::string pgm = readText("runner_test.pgm");
   std::string expected = "P5\n8 4\n255\n" + std::string(32, '\0');
   expected[11 + 1] = char(200);
   EXPECT_EQ(pgm, expected);

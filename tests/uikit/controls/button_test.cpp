@@ -9,8 +9,9 @@
 namespace uikit {
 namespace {
 
-using fixture::Bytes;
-using fixture::ControlFixture;
+using testing::Bytes;
+using testing::ControlFixture;
+using testing::writeBytes;
 
 class ButtonTest : public ControlFixture {
  protected:
@@ -99,7 +100,7 @@ TEST_F(ButtonTest, TheLabelMovesOnePixelDownAndRightWhenPressed) {
 }
 
 TEST_F(ButtonTest, DrawUpAfterDrawDownRestoresTheFirstLook) {
-  writeFile("pic.btn", testPicture(20, 16));
+  writeBytes("pic.btn", testPicture(20, 16));
   for (int16_t picture : {0, 1}) {
     screen.clear(0);
     Button button;
@@ -114,7 +115,7 @@ TEST_F(ButtonTest, DrawUpAfterDrawDownRestoresTheFirstLook) {
 }
 
 TEST_F(ButtonTest, APictureSitsOnTheFaceAndMovesWhenPressed) {
-  writeFile("pic.btn", testPicture(20, 16));
+  writeBytes("pic.btn", testPicture(20, 16));
   Button button;
   button.init(40, 40, "pic", 1);
   ASSERT_NE(button.picture, nullptr);
@@ -143,13 +144,13 @@ TEST_F(ButtonTest, HitAreaLeavesOutTheLastColumnAndRow) {
   };
   const Case cases[] = {{40, 40, 1}, {96, 58, 1}, {97, 40, 0}, {40, 59, 0},
                         {39, 45, 0}, {45, 39, 0}, {60, 50, 1}};
-  host.setButtons(0);
+  host().setButtons(0);
   for (const Case& c : cases) {
-    host.movePointer(c.x, c.y);
+    host().movePointer(c.x, c.y);
     EXPECT_EQ(button.isPointerOver(), c.over) << c.x << "," << c.y;
   }
-  host.movePointer(60, 50);
-  host.setButtons(1);
+  host().movePointer(60, 50);
+  host().setButtons(1);
   releaseAfter(40);
   EXPECT_EQ(button.isClicked(), 1);
   EXPECT_EQ(mouse.leftPressed(), 0);
@@ -178,7 +179,7 @@ TEST_F(ButtonTest, BrokenPictureFilesDrawNoPicture) {
   };
   for (const Case& c : cases) {
     std::remove("bad.btn");
-    if (c.exists) writeFile("bad.btn", c.bytes);
+    if (c.exists) writeBytes("bad.btn", c.bytes);
     screen.clear(5);
     Button button;
     button.init(40, 40, "bad", 1);
@@ -191,7 +192,7 @@ TEST_F(ButtonTest, BrokenPictureFilesDrawNoPicture) {
 }
 
 TEST_F(ButtonTest, ASmallerPictureNeedsOnlyItsOwnRows) {
-  writeFile("dot.btn", testPicture(5, 4));
+  writeBytes("dot.btn", testPicture(5, 4));
   Button button;
   button.init(40, 40, "dot", 1);
   ASSERT_NE(button.picture, nullptr);

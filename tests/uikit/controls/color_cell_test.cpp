@@ -9,7 +9,7 @@
 namespace uikit {
 namespace {
 
-using fixture::ControlFixture;
+using testing::ControlFixture;
 
 class ColorCellTest : public ControlFixture {
  protected:
@@ -51,8 +51,8 @@ TEST_F(ColorCellTest, PointerCountsOnlyOverTheFill) {
   const Case cases[] = {{22, 208, 1}, {41, 227, 1}, {30, 215, 1}, {42, 227, 0},
                         {21, 208, 0}, {22, 207, 0}, {22, 228, 0}, {41, 228, 0}};
   for (const Case& c : cases) {
-    host.movePointer(c.x, c.y);
-    host.setButtons(2);  // buttons are not looked at
+    host().movePointer(c.x, c.y);
+    host().setButtons(2);  // buttons are not looked at
     EXPECT_EQ(cell.isPointerOver(), c.over) << c.x << "," << c.y;
   }
 }
@@ -85,12 +85,12 @@ TEST_F(ColorCellTest, IsClickedWaitsForTheRelease) {
   };
   const Case cases[] = {{30, 215, 1, 1}, {50, 215, 1, 0}, {30, 215, 0, 0}, {30, 215, 2, 0}};
   for (const Case& c : cases) {
-    host.movePointer(c.x, c.y);
-    host.setButtons(c.buttons);
+    host().movePointer(c.x, c.y);
+    host().setButtons(c.buttons);
     if (c.buttons == 1) releaseAfter(50);
     EXPECT_EQ(cell.isClicked(), c.clicked) << c.x << " buttons " << c.buttons;
     EXPECT_EQ(mouse.leftPressed(), 0);
-    host.setOnService(nullptr);
+    host().setOnService(nullptr);
   }
 }
 

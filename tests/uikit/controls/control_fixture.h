@@ -6,22 +6,19 @@
 #include <unistd.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "tests/uikit/platform/machine_fixture.h"
+#include "tests/uikit/machine_test.h"
 
-namespace uikit::fixture {
+namespace uikit::testing {
 
-using Bytes = std::vector<uint8_t>;
-
-class ControlFixture : public MachineFixture {
+class ControlFixture : public MachineTest {
  protected:
   void SetUp() override {
-    MachineFixture::SetUp();
+    MachineTest::SetUp();
     home_ = std::filesystem::current_path();
     char pattern[] = "controls-XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
@@ -29,15 +26,9 @@ class ControlFixture : public MachineFixture {
     std::filesystem::current_path(folder_);
   }
   void TearDown() override {
+    MachineTest::TearDown();
     std::filesystem::current_path(home_);
     std::filesystem::remove_all(folder_);
-  }
-
-  static void writeFile(const std::string& name, const Bytes& bytes) {
-    std::FILE* f = std::fopen(name.c_str(), "wb");
-    ASSERT_NE(f, nullptr);
-    if (!bytes.empty()) std::fwrite(bytes.data(), 1, bytes.size(), f);
-    std::fclose(f);
   }
 
   // Paints a w x h test picture at (0, 0), each pixel its own colour from (x * 3 + y * 5 + 1), and
@@ -72,18 +63,11 @@ class ControlFixture : public MachineFixture {
     return true;
   }
 
-  // Copy of the active page.
-  static Bytes page() {
-    dos::VideoMemory& v = test_support::video();
-    const uint8_t* p = v.page(v.activePage);
-    return Bytes(p, p + v.width() * v.height());
-  }
-
   // Releases the left button after the code under test has polled the machine n more times.
   void releaseAfter(int n) {
     int left = n;
-    host.setOnService([this, left]() mutable {
-      if (--left == 0) host.setButtons(0);
+    host().setOnService([this, left]() mutable {
+      if (--left == 0) host().setButtons(0);
     });
   }
 
@@ -92,4 +76,4 @@ class ControlFixture : public MachineFixture {
   std::filesystem::path folder_;
 };
 
-}  // namespace uikit::fixture
+}  // namespace uikit::testing

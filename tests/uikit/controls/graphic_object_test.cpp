@@ -9,7 +9,7 @@
 namespace uikit {
 namespace {
 
-using fixture::ControlFixture;
+using testing::ControlFixture;
 
 class GraphicObjectTest : public ControlFixture {
  protected:

@@ -7,8 +7,9 @@
 namespace uikit {
 namespace {
 
-using fixture::Bytes;
-using fixture::ControlFixture;
+using testing::Bytes;
+using testing::ControlFixture;
+using testing::writeBytes;
 
 // Both screen modes: the 640-wide one with 32x32 icons behind a leading word, the 320-wide one
 // with 20x16 icons from offset 0.
@@ -55,7 +56,7 @@ class IconButtonTest : public ControlFixture, public ::testing::WithParamInterfa
 TEST_P(IconButtonTest, ReadsTheWholeFileOfItsMode) {
   const Bytes file = iconFile();
   EXPECT_EQ(file.size(), static_cast<size_t>(GetParam().size));
-  writeFile("tool.icn", file);
+  writeBytes("tool.icn", file);
   screen.clear(2);
   IconButton button;
   button.init(50, 60, "tool");
@@ -69,7 +70,7 @@ TEST_P(IconButtonTest, ReadsTheWholeFileOfItsMode) {
 }
 
 TEST_P(IconButtonTest, SelectInvertsAndDrawRestores) {
-  writeFile("tool.icn", iconFile());
+  writeBytes("tool.icn", iconFile());
   IconButton button;
   button.init(50, 60, "tool");
   button.draw();
@@ -99,13 +100,13 @@ TEST_P(IconButtonTest, HitAreaStartsTwoPixelsOutside) {
   };
   const Case cases[] = {{48, 58, 1},        {47, 60, 0},         {50, 57, 0},    {right, bottom, 1},
                         {right + 1, 60, 0}, {50, bottom + 1, 0}, {right, 58, 1}, {60, 70, 1}};
-  host.setButtons(3);  // buttons are not looked at
+  host().setButtons(3);  // buttons are not looked at
   for (const Case& c : cases) {
-    host.movePointer(c.x, c.y);
+    host().movePointer(c.x, c.y);
     EXPECT_EQ(button.isPointerOver(), c.over) << c.x << "," << c.y;
   }
-  host.setButtons(1);
-  host.movePointer(60, 70);
+  host().setButtons(1);
+  host().movePointer(60, 70);
   releaseAfter(30);
   EXPECT_EQ(button.isClicked(), 1);
 }
@@ -135,7 +136,7 @@ TEST_P(IconButtonTest, BrokenIconFilesDrawOnlyTheFrame) {
   };
   for (const Case& c : cases) {
     std::remove("bad.icn");
-    if (c.exists) writeFile("bad.icn", c.bytes);
+    if (c.exists) writeBytes("bad.icn", c.bytes);
     screen.clear(2);
     IconButton button;
     button.init(50, 60, "bad");
@@ -169,7 +170,7 @@ TEST_F(WideIconTest, AMultiFrameFileShowsItsFirstFrame) {
   bgi::bar(0, 0, 31, 31);
   Bytes second(first.size());
   bgi::getimage(0, 0, 31, 31, second.data());
-  writeFile("anim.icn", join(join(join(word(5), first), second), second));
+  writeBytes("anim.icn", join(join(join(word(5), first), second), second));
   screen.clear(0);
   IconButton button;
   button.init(100, 100, "anim");

@@ -11,8 +11,9 @@
 namespace uikit {
 namespace {
 
-using fixture::Bytes;
-using fixture::ControlFixture;
+using testing::Bytes;
+using testing::ControlFixture;
+using testing::writeBytes;
 
 constexpr unsigned kBlank = 15;  // painted inside the frames before a step: no frame has this colour
 
@@ -75,13 +76,13 @@ class IconSetTest : public ControlFixture {
 };
 
 TEST_F(IconSetTest, ReadsAndDrawsEveryFrameInItsFrame) {
-  writeFile("wheel.icn", setFile(3, 4));
+  writeBytes("wheel.icn", setFile(3, 4));
   screen.clear(2);
   IconSet set;
   set.init(100, 80, "wheel");
   EXPECT_EQ(set.lastFrame, 3);
   EXPECT_EQ(set.image, nullptr);
-  EXPECT_EQ(host.standardOutput(), "");
+  EXPECT_EQ(host().standardOutput(), "");
   for (int k = 0; k <= 3; ++k) {
     SCOPED_TRACE(k);
     set.drawFrame(static_cast<int16_t>(k));
@@ -101,7 +102,7 @@ TEST_F(IconSetTest, ReadsThe256ColourLayout) {
   start256();
   const Bytes file = setFile(1, 2);
   EXPECT_EQ(file.size(), 2u + 2 * 1030);
-  writeFile("wheel.icn", file);
+  writeBytes("wheel.icn", file);
   IconSet set;
   set.init(10, 20, "wheel");
   ASSERT_EQ(set.lastFrame, 1);
@@ -132,11 +133,11 @@ TEST_F(IconSetTest, UnusableFilesLeaveNoFramesAndDrawNothing) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     std::remove("bad.icn");
-    if (!c.file.empty()) writeFile("bad.icn", c.file);
-    const size_t before = host.standardOutput().size();
+    if (!c.file.empty()) writeBytes("bad.icn", c.file);
+    const size_t before = host().standardOutput().size();
     IconSet set;
     set.init(100, 80, "bad");
-    EXPECT_EQ(host.standardOutput().substr(before), c.output);
+    EXPECT_EQ(host().standardOutput().substr(before), c.output);
     EXPECT_EQ(set.lastFrame, -1);
     for (uint8_t* frame : set.frames) EXPECT_EQ(frame, nullptr);
     screen.clear(2);
@@ -151,7 +152,7 @@ TEST_F(IconSetTest, UnusableFilesLeaveNoFramesAndDrawNothing) {
 }
 
 TEST_F(IconSetTest, FileOfMoreThan32FramesIsCutTo32) {
-  writeFile("many.icn", setFile(39, 40));
+  writeBytes("many.icn", setFile(39, 40));
   IconSet set;
   set.init(100, 80, "many");
   ASSERT_EQ(set.lastFrame, 31);
@@ -160,7 +161,7 @@ TEST_F(IconSetTest, FileOfMoreThan32FramesIsCutTo32) {
 }
 
 TEST_F(IconSetTest, FramesOutsideTheSetDrawNothing) {
-  writeFile("wheel.icn", setFile(3, 4));
+  writeBytes("wheel.icn", setFile(3, 4));
   IconSet set;
   set.init(100, 80, "wheel");
   for (int16_t n : {-1, 4, 31, 32, 1000}) {
@@ -188,7 +189,7 @@ TEST_F(IconSetTest, AnimationOrders) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     IconSet::restartAnimations();
-    writeFile("anim.icn", setFile(c.lastFrame, c.lastFrame + 1));
+    writeBytes("anim.icn", setFile(c.lastFrame, c.lastFrame + 1));
     IconSet set;
     set.init(100, 80, "anim");
     const auto shown = shownBy(static_cast<int>(c.shown.size()), 100, 80, [&] {
@@ -203,7 +204,7 @@ TEST_F(IconSetTest, AnimationOrders) {
 }
 
 TEST_F(IconSetTest, IntervalCountsBiosTicksFromTheLastChange) {
-  writeFile("wheel.icn", setFile(3, 4));
+  writeBytes("wheel.icn", setFile(3, 4));
   IconSet set;
   set.init(100, 80, "wheel");
   // The first call only starts the clock; then a frame every 3 ticks, none between.
@@ -219,7 +220,7 @@ TEST_F(IconSetTest, IntervalCountsBiosTicksFromTheLastChange) {
 }
 
 TEST_F(IconSetTest, SetsShareOneCounterAndClockPerAnimation) {
-  writeFile("wheel.icn", setFile(3, 4));
+  writeBytes("wheel.icn", setFile(3, 4));
   IconSet left;
   IconSet right;
   left.init(100, 80, "wheel");

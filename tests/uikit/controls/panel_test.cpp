@@ -7,7 +7,7 @@
 namespace uikit {
 namespace {
 
-using fixture::ControlFixture;
+using testing::ControlFixture;
 
 class PanelTest : public ControlFixture {
  protected:
@@ -22,7 +22,7 @@ struct Corner {
   unsigned light;  // 1: the light colour, 0: the dark colour, 2: the grey face
 };
 
-int at(int base, int extent, int d) {
+int offset(int base, int extent, int d) {
   return d >= 0 ? base + d : base + extent + 1 + d;
 }
 
@@ -52,7 +52,7 @@ TEST_F(PanelTest, BevelsPutEachColourOnItsEdgesAndCorners) {
     for (size_t i = 0; i < c.count; ++i) {
       const Corner& k = c.corners[i];
       const unsigned want = k.light == 2 ? 7 : (k.light == 1 ? light : dark);
-      EXPECT_EQ(pixel(at(5, 75, k.dx), at(25, 400, k.dy)), want)
+      EXPECT_EQ(pixel(offset(5, 75, k.dx), offset(25, 400, k.dy)), want)
           << "raised " << c.raised << " outline " << c.outlineOnly << " at " << k.dx << "," << k.dy;
     }
     EXPECT_EQ(bgi::getcolor(), static_cast<int>(dark));

@@ -10,7 +10,7 @@
 namespace uikit {
 namespace {
 
-using fixture::ControlFixture;
+using testing::ControlFixture;
 
 struct Key {
   uint8_t scan, ch;
@@ -53,14 +53,14 @@ class TextFieldTest : public ControlFixture {
   // Types the keys one editing step each.
   void type(TextField& f, const std::string& script) {
     for (const Key& k : keys(script)) {
-      host.typeKey(k.scan, k.ch);
+      host().typeKey(k.scan, k.ch);
       f.step();
     }
   }
   void type(const std::string& script) { type(field, script); }
-  int beeps() const {
+  int beeps() {
     int n = 0;
-    for (const auto& change : host.speakerLog()) n += change.hz == 440;
+    for (const auto& change : host().speakerLog()) n += change.hz == 440;
     return n;
   }
   int16_t index() const { return static_cast<int16_t>(field.cursor - field.x); }
@@ -229,7 +229,7 @@ TEST_F(TextFieldTest, TheCursorBlinksFiveTicksOnAndFiveOff) {
   for (int round = 0; round < 3; ++round) {
     uint32_t since = biosTicks();
     while (field.cursorVisible == phase) {
-      host.advance(fixture::kTickMicros / 4);
+      host().advance(testing::kTickMicros / 4);
       field.step();
       ASSERT_LT(biosTicks() - since, 10u);
     }
@@ -259,7 +259,7 @@ TEST_F(TextFieldTest, AllFieldsShareOneBlinkClock) {
 TEST_F(TextFieldTest, EditRunsUntilEnterOrEscAndLeavesTheLineErased) {
   for (const char* script : {"ok<ENTER>", "no<ESC>"}) {
     field.init(kX, kY, 8, 1);
-    for (const Key& k : keys(script)) host.typeKey(k.scan, k.ch);
+    for (const Key& k : keys(script)) host().typeKey(k.scan, k.ch);
     field.edit();
     EXPECT_STREQ(field.text(), script[0] == 'o' ? "OK" : "NO");
     EXPECT_EQ(field.enterPressed() + field.escPressed(), 1);
@@ -268,10 +268,10 @@ TEST_F(TextFieldTest, EditRunsUntilEnterOrEscAndLeavesTheLineErased) {
 }
 
 TEST_F(TextFieldTest, EditOrArrowAndEditOrClickStopOnTheirOwnEvents) {
-  host.typeKey(80, 0);
+  host().typeKey(80, 0);
   field.editOrArrow();
   EXPECT_EQ(field.downPressed(), 1);
-  host.setButtons(1);
+  host().setButtons(1);
   field.editOrClick();
   EXPECT_EQ(field.enterPressed() + field.escPressed() + field.upPressed() + field.downPressed(), 0);
 }
@@ -294,7 +294,7 @@ TEST_F(TextFieldTest, PointerTestUsesTheBoxAroundTheFrame) {
   const Case cases[] = {{kX - 3, kY, 1}, {kX - 4, kY, 0}, {kX + 69, kY, 1}, {kX + 70, kY, 0},
                         {kX, kY - 8, 1}, {kX, kY - 9, 0}, {kX, kY + 9, 1},  {kX, kY + 10, 0}};
   for (const Case& c : cases) {
-    host.movePointer(c.x, c.y);
+    host().movePointer(c.x, c.y);
     EXPECT_EQ(field.isPointerOver(), c.over) << c.x << "," << c.y;
   }
 }

@@ -5,13 +5,17 @@
 #include <functional>
 #include <vector>
 
-#include "tests/uikit/pictures/machine_fixture.h"
+#include "tests/uikit/machine_test.h"
 
 namespace uikit::testing {
 namespace {
 
 class DialogTest : public MachineTest {
  protected:
+  void SetUp() override {
+    MachineTest::SetUp();
+    start(Mode::VgaHigh);
+  }
   static constexpr int kX = 200, kY = 150;
   // Button centres: OK at (x + 20, y + 30), CANCEL at (x + 120, y + 30), 58 by 20 each.
   static constexpr int kOkX = kX + 49, kCancelX = kX + 149, kButtonY = kY + 40;
@@ -44,10 +48,10 @@ TEST_F(DialogTest, AnswersAndPutsTheScreenBack) {
   const std::vector<uint8_t> before = page();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    host.movePointer(10, 10);
+    host().movePointer(10, 10);
     Dialog dialog;
     dialog.init(kX, kY, "Really quit?");
-    InputScript script(host);
+    InputScript script(host());
     c.input(script);
     EXPECT_EQ(dialog.run(), c.expected);
     EXPECT_FALSE(script.gaveUp());
@@ -58,16 +62,16 @@ TEST_F(DialogTest, AnswersAndPutsTheScreenBack) {
 TEST_F(DialogTest, ShowsMessageAndButtonsWhileWaiting) {
   Dialog dialog;
   dialog.init(kX, kY, "Really quit?");
-  InputScript script(host);
+  InputScript script(host());
   bool looked = false;
   script.then([&] {
     looked = true;
-    EXPECT_EQ(pixel(kX + 5, kY + 55), 7);  // panel face
+    EXPECT_EQ(at(kX + 5, kY + 55), 7);  // panel face
     int message = 0;
     for (int x = kX + 40; x < kX + 160; ++x)
-      for (int y = kY + 10; y < kY + 20; ++y) message += pixel(x, y) == 0;
+      for (int y = kY + 10; y < kY + 20; ++y) message += at(x, y) == 0;
     EXPECT_GT(message, 50);
-    EXPECT_NE(pixel(kX + 20, kY + 30), pixel(kX + 5, kY + 30));  // OK button's edge
+    EXPECT_NE(at(kX + 20, kY + 30), at(kX + 5, kY + 30));  // OK button's edge
   });
   script.key(1, 27);
   EXPECT_EQ(dialog.run(), 0);

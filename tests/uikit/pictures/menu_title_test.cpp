@@ -4,32 +4,38 @@
 
 #include <vector>
 
-#include "tests/uikit/pictures/machine_fixture.h"
+#include "tests/uikit/machine_test.h"
 
 namespace uikit::testing {
 namespace {
 
-using MenuTitleTest = MachineTest;
+class MenuTitleTest : public MachineTest {
+ protected:
+  void SetUp() override {
+    MachineTest::SetUp();
+    start(Mode::VgaHigh);
+  }
+};
 
 TEST_F(MenuTitleTest, BoxFitsTheLabelInBothLooks) {
   MenuTitle title;
   title.init(50, 0, 0, 15, 15, 0, "Main");  // label 32 pixels wide: box to x 90
   EXPECT_EQ(title.getState(), 1);
-  EXPECT_EQ(pixel(50, 0), 15);
-  EXPECT_EQ(pixel(90, 10), 15);
-  EXPECT_EQ(pixel(91, 10), 0);
-  EXPECT_EQ(pixel(90, 11), 0);
-  EXPECT_EQ(pixel(49, 5), 0);
+  EXPECT_EQ(at(50, 0), 15);
+  EXPECT_EQ(at(90, 10), 15);
+  EXPECT_EQ(at(91, 10), 0);
+  EXPECT_EQ(at(90, 11), 0);
+  EXPECT_EQ(at(49, 5), 0);
   int labelPixels = 0;
   for (int y = 2; y < 10; ++y)
-    for (int x = 54; x < 86; ++x) labelPixels += pixel(x, y) == 0;
+    for (int x = 54; x < 86; ++x) labelPixels += at(x, y) == 0;
   EXPECT_GT(labelPixels, 20);
 
   const std::vector<uint8_t> normal = page();
   title.highlight();
   EXPECT_EQ(title.getState(), 0);
   for (int y = 0; y <= 10; ++y)
-    for (int x = 50; x <= 90; ++x) ASSERT_EQ(pixel(x, y), 15 - normal[y * 640 + x]) << x << "," << y;
+    for (int x = 50; x <= 90; ++x) ASSERT_EQ(at(x, y), 15 - normal[y * 640 + x]) << x << "," << y;
   title.draw();
   title.draw();
   EXPECT_EQ(page(), normal);
@@ -48,13 +54,13 @@ TEST_F(MenuTitleTest, PointerOverTheBoxInclusive) {
                         {&title, 70, 11, 0},  {&title, 49, 5, 0},   {&empty, 200, 20, 1},
                         {&empty, 208, 30, 1}, {&empty, 209, 25, 0}, {&empty, 204, 31, 0}};
   for (const Case& c : cases) {
-    host.movePointer(c.x, c.y);
+    host().movePointer(c.x, c.y);
     EXPECT_EQ(c.title->isPointerOver(), c.over) << c.x << "," << c.y;
   }
-  host.setButtons(kLeft);
-  host.movePointer(60, 5);
+  host().setButtons(kLeft);
+  host().movePointer(60, 5);
   EXPECT_EQ(title.isPointerOver(), 1);
-  host.setButtons(0);
+  host().setButtons(0);
 }
 
 }  // namespace

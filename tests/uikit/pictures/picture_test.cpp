@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/uikit/pictures/machine_fixture.h"
+#include "tests/uikit/machine_test.h"
 #include "uikit/platform/bios_utils.h"
 
 namespace uikit::testing {
@@ -17,18 +17,25 @@ namespace fs = std::filesystem;
 
 class PictureTest : public MachineTest {
  protected:
+  void SetUp() override {
+    MachineTest::SetUp();
+    start(Mode::VgaHigh);
+  }
   // The pixels of a rectangle, row by row.
   std::vector<uint8_t> area(int left, int top, int right, int bottom) {
     std::vector<uint8_t> out;
     for (int y = top; y <= bottom; ++y)
-      for (int x = left; x <= right; ++x) out.push_back(pixel(x, y));
+      for (int x = left; x <= right; ++x) out.push_back(at(x, y));
     return out;
   }
 };
 
 class PictureRoundTrip : public PictureTest, public ::testing::WithParamInterface<Mode> {
  protected:
-  void SetUp() override { start(GetParam()); }
+  void SetUp() override {
+    MachineTest::SetUp();
+    start(GetParam());
+  }
 };
 
 TEST_P(PictureRoundTrip, CaptureSaveLoadDrawsTheSamePixels) {
@@ -50,7 +57,7 @@ TEST_P(PictureRoundTrip, CaptureSaveLoadDrawsTheSamePixels) {
   EXPECT_TRUE(std::equal(file.begin(), file.end(), cut.imageData()));
 
   const std::vector<uint8_t> original = area(20, 30, 29, 39);
-  const uint8_t besideRight = pixel(60, 55), besideBelow = pixel(55, 60);
+  const uint8_t besideRight = at(60, 55), besideBelow = at(55, 60);
   Picture back;
   back.init(50, 50);
   back.load(name.c_str());
@@ -61,8 +68,8 @@ TEST_P(PictureRoundTrip, CaptureSaveLoadDrawsTheSamePixels) {
   back.draw();
   EXPECT_EQ(back.isShown(), 1);
   EXPECT_EQ(area(50, 50, 59, 59), original);
-  EXPECT_EQ(pixel(60, 55), besideRight);
-  EXPECT_EQ(pixel(55, 60), besideBelow);
+  EXPECT_EQ(at(60, 55), besideRight);
+  EXPECT_EQ(at(55, 60), besideBelow);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothModes, PictureRoundTrip, ::testing::Values(Mode::VgaHigh, Mode::Vga256));
@@ -241,7 +248,7 @@ TEST_F(PictureTest, PointerInsideIsStrict) {
   const Case cases[] = {{101, 101, 1}, {108, 108, 1}, {105, 105, 1}, {100, 105, 0}, {109, 105, 0},
                         {105, 100, 0}, {105, 109, 0}, {99, 99, 0},   {200, 200, 0}};
   for (const Case& c : cases) {
-    host.movePointer(c.x, c.y);
+    host().movePointer(c.x, c.y);
     EXPECT_EQ(pic.isPointerInside(), c.inside) << c.x << "," << c.y;
   }
 }
@@ -254,12 +261,12 @@ class ClickTest : public PictureTest {
     PictureTest::SetUp();
     pic.init(100, 100);
     ASSERT_EQ(pic.capture(0, 0, 19, 19), 1);
-    host.movePointer(110, 110);
+    host().movePointer(110, 110);
   }
   // A press that the code under test sees, released while it waits.
   void pressDuring(int16_t (Picture::*test)(), int16_t expected) {
-    host.setButtons(kLeft);
-    InputScript script(host);
+    host().setButtons(kLeft);
+    InputScript script(host());
     script.buttons(0);
     EXPECT_EQ((pic.*test)(), expected);
     EXPECT_FALSE(script.gaveUp());
@@ -271,31 +278,31 @@ class ClickTest : public PictureTest {
 TEST_F(ClickTest, SingleAndDoubleClicks) {
   pressDuring(&Picture::isClicked, 1);
   EXPECT_EQ(pic.isClicked(), 1);  // still a single click within the 9 ticks
-  host.advance(3 * kTick);
+  host().advance(3 * kTick);
   pressDuring(&Picture::isDoubleClicked, 1);
   EXPECT_EQ(pic.getClickCount(), 0);
   EXPECT_EQ(pic.isDoubleClicked(), 0);
   EXPECT_EQ(pic.isClicked(), 0);
 
-  host.advance(20 * kTick);
+  host().advance(20 * kTick);
   pressDuring(&Picture::isClicked, 1);
-  host.advance(12 * kTick);  // too late for a double click: the count starts again
+  host().advance(12 * kTick);  // too late for a double click: the count starts again
   pressDuring(&Picture::isDoubleClicked, 0);
   EXPECT_EQ(pic.getClickCount(), 1);
-  host.advance(12 * kTick);
+  host().advance(12 * kTick);
   EXPECT_EQ(pic.trackClick(), 1);
   EXPECT_EQ(pic.getClickCount(), 0);
   EXPECT_EQ(pic.isClicked(), 0);
 }
 
 TEST_F(ClickTest, PressOutsideIsNotCountedAndDoesNotWait) {
-  host.movePointer(100, 110);  // on the outer column
-  host.setButtons(kLeft);
-  InputScript script(host);  // ends a wrong wait for the release
+  host().movePointer(100, 110);  // on the outer column
+  host().setButtons(kLeft);
+  InputScript script(host());  // ends a wrong wait for the release
   EXPECT_EQ(pic.trackClick(), 0);
   EXPECT_EQ(pic.getClickCount(), 0);
   EXPECT_FALSE(script.gaveUp());
-  host.setButtons(0);
+  host().setButtons(0);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/uikit/pictures/machine_fixture.h"
+#include "tests/uikit/machine_test.h"
 
 namespace uikit::testing {
 namespace {
@@ -18,6 +18,7 @@ class PullDownMenuTest : public MachineTest {
 
   void SetUp() override {
     MachineTest::SetUp();
+    start(Mode::VgaHigh);
     std::strcpy(table[1], "New");
     std::strcpy(table[2], "Load");
     std::strcpy(table[3], "Quit");
@@ -29,7 +30,7 @@ class PullDownMenuTest : public MachineTest {
   std::vector<int> highlighted() {
     std::vector<int> bands;
     for (int k = 1; k <= 3; ++k)
-      if (pixel(kX + 95, kY + 15 * (k - 1) + 7) == 0) bands.push_back(k);
+      if (at(kX + 95, kY + 15 * (k - 1) + 7) == 0) bands.push_back(k);
     return bands;
   }
   // Moves the pointer, then checks what the menu shows once it has noticed.
@@ -43,15 +44,15 @@ class PullDownMenuTest : public MachineTest {
 };
 
 TEST_F(PullDownMenuTest, DrawsBodyShadowAndItems) {
-  host.movePointer(300, 300);
+  host().movePointer(300, 300);
   EXPECT_EQ(menu.run(), PullDownMenu::kNothing);  // button already up, pointer outside
   EXPECT_EQ(menu.isOpen(), 1);
-  EXPECT_EQ(pixel(kX, kY), 0);             // outline
-  EXPECT_EQ(pixel(kX + 100, kY + 45), 0);  // outline, bottom right
-  EXPECT_EQ(pixel(kX + 50, kY + 30), 15);  // body between two items
-  EXPECT_EQ(pixel(kX + 105, kY + 50), 8);  // shadow right of the body
-  EXPECT_EQ(pixel(kX + 50, kY + 55), 8);   // shadow below
-  EXPECT_EQ(pixel(kX + 5, kY + 12), 15);   // under the text row band
+  EXPECT_EQ(at(kX, kY), 0);             // outline
+  EXPECT_EQ(at(kX + 100, kY + 45), 0);  // outline, bottom right
+  EXPECT_EQ(at(kX + 50, kY + 30), 15);  // body between two items
+  EXPECT_EQ(at(kX + 105, kY + 50), 8);  // shadow right of the body
+  EXPECT_EQ(at(kX + 50, kY + 55), 8);   // shadow below
+  EXPECT_EQ(at(kX + 5, kY + 12), 15);   // under the text row band
   EXPECT_EQ(highlighted(), std::vector<int>{});
   menu.close();
   EXPECT_EQ(menu.isOpen(), 0);
@@ -60,9 +61,9 @@ TEST_F(PullDownMenuTest, DrawsBodyShadowAndItems) {
 TEST_F(PullDownMenuTest, HighlightFollowsThePointerBandByBand) {
   paintPattern();
   const std::vector<uint8_t> before = page();
-  host.movePointer(10, 5);
-  host.setButtons(kLeft);
-  InputScript script(host);
+  host().movePointer(10, 5);
+  host().setButtons(kLeft);
+  InputScript script(host());
   moveAndExpect(script, 50, kY + 7, {1});
   moveAndExpect(script, 60, kY + 8, {1});  // within the same item
   moveAndExpect(script, 50, kY + 22, {2});
@@ -78,8 +79,8 @@ TEST_F(PullDownMenuTest, HighlightFollowsThePointerBandByBand) {
   EXPECT_TRUE(script.done());
   // Only the bands inside the outline are ever inverted.
   for (int y = kY; y <= kY + 45; ++y) {
-    EXPECT_EQ(pixel(kX, y), 0);
-    EXPECT_EQ(pixel(kX + 100, y), 0);
+    EXPECT_EQ(at(kX, y), 0);
+    EXPECT_EQ(at(kX + 100, y), 0);
   }
   menu.close();
   EXPECT_EQ(page(), before);
@@ -107,9 +108,9 @@ TEST_F(PullDownMenuTest, ReleasePointDecidesTheResult) {
   const std::vector<uint8_t> before = page();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    host.movePointer(10, 5);
-    host.setButtons(kLeft);
-    InputScript script(host);
+    host().movePointer(10, 5);
+    host().setButtons(kLeft);
+    InputScript script(host());
     script.move(c.visitX, c.visitY).then([] {}).move(c.releaseX, c.releaseY).then([] {}).buttons(0);
     EXPECT_EQ(menu.run(), c.expected);
     EXPECT_FALSE(script.gaveUp());
@@ -126,9 +127,9 @@ TEST_F(PullDownMenuTest, OneItemMenuIsChosenOnlyInsideItsBand) {
     int16_t expected;
   };
   for (const Case& c : {Case{101, 1}, Case{114, 1}, Case{100, 11}, Case{115, 11}}) {
-    host.movePointer(250, c.y);
-    host.setButtons(kLeft);
-    InputScript script(host);
+    host().movePointer(250, c.y);
+    host().setButtons(kLeft);
+    InputScript script(host());
     script.then([] {}).buttons(0);
     EXPECT_EQ(one.run(), c.expected) << "row " << c.y;
     one.close();
@@ -137,13 +138,13 @@ TEST_F(PullDownMenuTest, OneItemMenuIsChosenOnlyInsideItsBand) {
 
 TEST_F(PullDownMenuTest, HighlightBlockIsMadeOnTheHiddenPage) {
   const std::vector<uint8_t> shown = page(0);
-  host.movePointer(300, 300);
+  host().movePointer(300, 300);
   menu.run();
-  EXPECT_EQ(pixel(10, 10, 1), 15);
-  EXPECT_EQ(pixel(108, 23, 1), 15);
+  EXPECT_EQ(at(10, 10, 1), 15);
+  EXPECT_EQ(at(108, 23, 1), 15);
   menu.close();
   EXPECT_EQ(page(0), shown);
-  EXPECT_EQ(test_support::video().activePage, 0);
+  EXPECT_EQ(video().activePage, 0);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/uikit/pictures/machine_fixture.h"
+#include "tests/uikit/machine_test.h"
 
 namespace uikit::testing {
 namespace {
@@ -14,6 +14,7 @@ class TextOutputTest : public MachineTest {
  protected:
   void SetUp() override {
     MachineTest::SetUp();
+    start(Mode::VgaHigh);
     bgi::setcolor(15);
     bgi::settextjustify(bgi::LEFT_TEXT, bgi::TOP_TEXT);
   }

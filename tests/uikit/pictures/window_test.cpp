@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/uikit/pictures/machine_fixture.h"
+#include "tests/uikit/machine_test.h"
 
 namespace uikit::testing {
 namespace {
@@ -18,6 +18,7 @@ class WindowTest : public MachineTest {
  protected:
   void SetUp() override {
     MachineTest::SetUp();
+    start(Mode::VgaHigh);
     paintPattern();
     before = page();
   }
@@ -29,11 +30,11 @@ TEST_F(WindowTest, OpenDrawsAndCloseRestoresFromMemory) {
   w.init(100, 80, 200, 120, 1, 15, 9, "Notes");
   w.open();
   EXPECT_TRUE(w.holdsBackground());
-  EXPECT_EQ(pixel(100, 80), 0);   // outer frame
-  EXPECT_EQ(pixel(103, 150), 0);  // inner frame
-  EXPECT_EQ(pixel(150, 150), 1);  // body
-  EXPECT_EQ(pixel(296, 85), 9);   // title bar, right end
-  const uint8_t band1 = pixel(101, 150), band2 = pixel(102, 150), band3 = pixel(102, 151);
+  EXPECT_EQ(at(100, 80), 0);   // outer frame
+  EXPECT_EQ(at(103, 150), 0);  // inner frame
+  EXPECT_EQ(at(150, 150), 1);  // body
+  EXPECT_EQ(at(296, 85), 9);   // title bar, right end
+  const uint8_t band1 = at(101, 150), band2 = at(102, 150), band3 = at(102, 151);
   EXPECT_TRUE((band1 == 4 || band1 == 0) && (band2 == 4 || band2 == 0) && (band3 == 4 || band3 == 0));
   EXPECT_TRUE(band1 == 4 || band2 == 4 || band3 == 4);
   w.close();
@@ -99,11 +100,11 @@ TEST_F(WindowTest, AreaTooLargeRingsTheBellAndRestoresNothing) {
   std::remove("Huge.w");
   Window w;
   w.init(0, 0, 639, 479, 2, 15, 1, "Huge");
-  const size_t written = host.standardOutput().size();
+  const size_t written = host().standardOutput().size();
   w.open();
-  EXPECT_EQ(host.standardOutput().substr(written), "\a");
+  EXPECT_EQ(host().standardOutput().substr(written), "\a");
   EXPECT_FALSE(w.holdsBackground());
-  EXPECT_EQ(pixel(320, 240), 2);
+  EXPECT_EQ(at(320, 240), 2);
   const std::vector<uint8_t> drawn = page();
   w.close();
   EXPECT_EQ(page(), drawn);
@@ -137,7 +138,7 @@ TEST_F(WindowTest, HitAreas) {
       {296, 196, 0, 0, 1}, {300, 200, 0, 0, 1}, {295, 200, 0, 0, 0}, {301, 200, 0, 0, 0},
   };
   for (const Case& c : cases) {
-    host.movePointer(c.x, c.y);
+    host().movePointer(c.x, c.y);
     EXPECT_EQ(w.isOverCloseBox(), c.closeBox) << c.x << "," << c.y;
     EXPECT_EQ(w.isOverTitleBar(), c.titleBar) << c.x << "," << c.y;
     EXPECT_EQ(w.isOverResizeCorner(), c.corner) << c.x << "," << c.y;
@@ -164,9 +165,9 @@ TEST_F(WindowTest, DragMovesTheWindowAndKeepsItOnScreen) {
     Window w;
     w.init(100, 100, 200, 100, 1, 15, 9, "Drag");
     w.open();
-    host.movePointer(150, 110);
-    host.setButtons(kLeft);
-    InputScript script(host);
+    host().movePointer(150, 110);
+    host().setButtons(kLeft);
+    InputScript script(host());
     script.move((150 + c.toX) / 2, (110 + c.toY) / 2).move(c.toX, c.toY).buttons(0);
     w.drag();
     EXPECT_FALSE(script.gaveUp());
@@ -174,8 +175,8 @@ TEST_F(WindowTest, DragMovesTheWindowAndKeepsItOnScreen) {
     EXPECT_EQ(w.y, c.y);
     EXPECT_EQ(w.closeBox.x, c.x + 4);
     EXPECT_EQ(w.closeBox.y, c.y + 4);
-    EXPECT_EQ(pixel(c.x, c.y), 0);             // frame at the new place
-    EXPECT_EQ(pixel(c.x + 100, c.y + 60), 1);  // body
+    EXPECT_EQ(at(c.x, c.y), 0);             // frame at the new place
+    EXPECT_EQ(at(c.x + 100, c.y + 60), 1);  // body
     w.close();
     EXPECT_EQ(page(), before);  // outline gone, both places restored
   }
@@ -197,17 +198,17 @@ TEST_F(WindowTest, ResizeFollowsThePointerDownToTheMinimum) {
     Window w;
     w.init(100, 100, 200, 100, 1, 15, 9, "Size");
     w.open();
-    host.movePointer(300, 200);
-    host.setButtons(kLeft);
-    InputScript script(host);
+    host().movePointer(300, 200);
+    host().setButtons(kLeft);
+    InputScript script(host());
     script.move(c.toX, c.toY).then([] {}).buttons(0);
     w.resize();
     EXPECT_FALSE(script.gaveUp());
     EXPECT_EQ(w.getWidth(), c.width);
     EXPECT_EQ(w.getHeight(), c.height);
-    EXPECT_EQ(pixel(100 + c.width, 100 + c.height), 0);
+    EXPECT_EQ(at(100 + c.width, 100 + c.height), 0);
     // The pointer has the whole screen again.
-    host.movePointer(0, 0);
+    host().movePointer(0, 0);
     EXPECT_EQ(mouse.x(), 0);
     EXPECT_EQ(mouse.y(), 0);
     w.close();

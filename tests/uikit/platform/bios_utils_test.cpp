@@ -7,15 +7,15 @@
 
 #include "machine/dos/bios.h"
 #include "machine/dos/keyboard.h"
-#include "tests/uikit/platform/machine_fixture.h"
+#include "tests/uikit/machine_test.h"
 
 namespace uikit {
 namespace {
 
-using fixture::kTickMicros;
-using fixture::MachineFixture;
+using testing::kTickMicros;
+using testing::MachineTest;
 
-class BiosUtilsTest : public MachineFixture {};
+class BiosUtilsTest : public MachineTest {};
 
 TEST_F(BiosUtilsTest, TicksFollowTheClockFromMidnight) {
   const uint32_t eightOClock = biosTicks();
@@ -35,22 +35,22 @@ TEST_F(BiosUtilsTest, WaitTicksWaitsTheCount) {
 }
 
 // Near midnight a negative count would put the target past the end of the 32-bit range.
-class EarlyMorningTest : public MachineFixture {
+class EarlyMorningTest : public MachineTest {
  protected:
-  EarlyMorningTest() : MachineFixture(2 * kTickMicros) {}
+  EarlyMorningTest() : MachineTest(2 * kTickMicros) {}
 };
 
 TEST_F(EarlyMorningTest, WaitTicksOfZeroOrLessReturnsAtOnce) {
   for (int16_t n : {0, -1, -5, -32768}) {
-    const int64_t before = host.now();
+    const int64_t before = host().now();
     waitTicks(n);
-    EXPECT_LT(host.now() - before, kTickMicros) << "n = " << n;
+    EXPECT_LT(host().now() - before, kTickMicros) << "n = " << n;
   }
 }
 
-class BeforeMidnightTest : public MachineFixture {
+class BeforeMidnightTest : public MachineTest {
  protected:
-  BeforeMidnightTest() : MachineFixture(24LL * 3600 * 1000000 - 3 * kTickMicros) {}
+  BeforeMidnightTest() : MachineTest(24LL * 3600 * 1000000 - 3 * kTickMicros) {}
 };
 
 TEST_F(BeforeMidnightTest, AWaitAcrossMidnightEndsAfterTheRemainder) {
@@ -73,7 +73,7 @@ TEST_F(BiosUtilsTest, ShiftTestsReadTheirOwnBits) {
       {0x04, 0, 1, 0, 0}, {0x08, 1, 0, 0, 0}, {0xF0, 0, 0, 0, 0}, {0x0F, 1, 1, 1, 1},
   };
   for (const Case& c : cases) {
-    host.setModifiers(c.flags);
+    host().setModifiers(c.flags);
     EXPECT_EQ(altDown(), c.alt) << int(c.flags);
     EXPECT_EQ(ctrlDown(), c.ctrl) << int(c.flags);
     EXPECT_EQ(leftShiftDown(), c.left) << int(c.flags);
@@ -83,9 +83,9 @@ TEST_F(BiosUtilsTest, ShiftTestsReadTheirOwnBits) {
 
 TEST_F(BiosUtilsTest, FlushKeyboardDropsEveryWaitingKey) {
   flushKeyboard();  // nothing waiting: returns
-  host.typeKey(30, 'a');
-  host.typeKey(72, 0);  // Up, two codes for getch
-  host.typeKey(28, 13);
+  host().typeKey(30, 'a');
+  host().typeKey(72, 0);  // Up, two codes for getch
+  host().typeKey(28, 13);
   flushKeyboard();
   EXPECT_EQ(dos::kbhit(), 0);
 }
@@ -147,9 +147,9 @@ TEST(StringEditTest, InsertCharKeepsALongTail) {
 }
 
 TEST_F(BiosUtilsTest, BeepPlaysTwoTonesAndStopsTheSpeaker) {
-  const int64_t start = host.now();
+  const int64_t start = host().now();
   beep();
-  const auto& log = host.speakerLog();
+  const auto& log = host().speakerLog();
   ASSERT_EQ(log.size(), 3u);
   EXPECT_EQ(log[0].hz, 440u);
   EXPECT_EQ(log[1].hz, 880u);

@@ -5,23 +5,24 @@
 #include <cstring>
 
 #include "machine/dos/mouse_driver.h"
-#include "tests/uikit/platform/machine_fixture.h"
+#include "tests/uikit/machine_test.h"
 #include "uikit/platform/bios_utils.h"
 
 namespace uikit {
 namespace {
 
-using fixture::MachineFixture;
+using testing::MachineTest;
 
-class MouseTest : public MachineFixture {
+class MouseTest : public MachineTest {
  protected:
-  bool cursorShown() const { return host.frame().cursor.visible; }
+  using MachineTest::MachineTest;
+  bool cursorShown() const { return host().frame().cursor.visible; }
   // Machine calls made by f: 0 means the driver was not called.
   template <typename F>
   uint64_t callsMadeBy(F f) {
-    const uint64_t before = host.serviceCount();
+    const uint64_t before = host().serviceCount();
     f();
-    return host.serviceCount() - before;
+    return host().serviceCount() - before;
   }
 };
 
@@ -35,8 +36,8 @@ TEST_F(MouseTest, InitFindsTheDriverAndLeavesTheCursorHiddenAndDisabled) {
 }
 
 TEST_F(MouseTest, InitWithoutDriverReturnsZero) {
-  host.setMousePresent(false);
-  dos::attachHost(host);
+  host().setMousePresent(false);
+  dos::attachHost(host());
   startHigh();
   EXPECT_EQ(mouse.init(), 0);
 }
@@ -78,7 +79,7 @@ TEST_F(MouseTest, ButtonTestsWantExactlyOneButton) {
                         {4, 0, 0}, {5, 0, 0}, {6, 0, 0}, {7, 0, 0}};
   startHigh();
   for (const Case& c : cases) {
-    host.setButtons(c.buttons);
+    host().setButtons(c.buttons);
     EXPECT_EQ(mouse.leftPressed(), c.left) << "buttons " << c.buttons;
     EXPECT_EQ(mouse.rightPressed(), c.right) << "buttons " << c.buttons;
     EXPECT_EQ(mouse.buttons, c.buttons);
@@ -89,7 +90,7 @@ TEST_F(MouseTest, EveryShapeReachesTheDriverWithItsHotSpot) {
   startHigh();
   for (int16_t n = 1; n <= 16; ++n) {
     mouse.setShape(n);
-    const machine::host::CursorImage cursor = host.frame().cursor;
+    const machine::host::CursorImage cursor = host().frame().cursor;
     const CursorShape& s = cursorShapes[n - 1];
     EXPECT_EQ(mouse.shape(), n);
     EXPECT_EQ(std::memcmp(cursor.screenMask, s.masks, sizeof cursor.screenMask), 0) << "shape " << n;
@@ -113,11 +114,11 @@ TEST_F(MouseTest, SetShapeSkipsTheDriverForTheCurrentShapeAndIgnoresUnknownNumbe
     EXPECT_EQ(callsMadeBy([n] { mouse.setShape(n); }), 0u) << "shape " << n;
     EXPECT_EQ(mouse.shape(), 3);
   }
-  EXPECT_EQ(host.frame().cursor.screenMask[0], cursorShapes[4].masks[0]);
+  EXPECT_EQ(host().frame().cursor.screenMask[0], cursorShapes[4].masks[0]);
   mouse.init();
   EXPECT_EQ(mouse.shape(), 3);
   mouse.setShape(4);
-  EXPECT_EQ(host.frame().cursor.screenMask[0], cursorShapes[3].masks[0]);
+  EXPECT_EQ(host().frame().cursor.screenMask[0], cursorShapes[3].masks[0]);
 }
 
 TEST_F(MouseTest, ColumnsAreHalvedOnlyOnThe320WideScreen) {
@@ -150,11 +151,11 @@ TEST_F(MouseTest, ColumnsAreHalvedOnlyOnThe320WideScreen) {
 
 TEST_F(MouseTest, PointerMovesReadAsScreenPixelsInBothModes) {
   start256();
-  host.movePointer(319, 199);
+  host().movePointer(319, 199);
   EXPECT_EQ(mouse.x(), 319);
   EXPECT_EQ(mouse.y(), 199);
   startHigh();
-  host.movePointer(639, 479);
+  host().movePointer(639, 479);
   EXPECT_EQ(mouse.x(), 639);
   EXPECT_EQ(mouse.y(), 479);
 }
@@ -163,7 +164,7 @@ TEST_F(MouseTest, RangesConfineThePointer) {
   startHigh();
   mouse.setXRange(100, 200);
   mouse.setYRange(50, 60);
-  host.movePointer(0, 479);
+  host().movePointer(0, 479);
   EXPECT_EQ(mouse.x(), 100);
   EXPECT_EQ(mouse.y(), 60);
 }
@@ -171,7 +172,7 @@ TEST_F(MouseTest, RangesConfineThePointer) {
 TEST_F(MouseTest, HideWithinHidesTheCursorOverTheRectangleWithoutTouchingTheFlag) {
   startHigh();
   mouse.enable();
-  host.movePointer(150, 150);
+  host().movePointer(150, 150);
   mouse.hideWithin(100, 100, 200, 200);
   EXPECT_FALSE(cursorShown());
   EXPECT_EQ(mouse.visible, 1);
@@ -182,7 +183,7 @@ class PressCountingTest : public MouseTest {
   void SetUp() override {
     MouseTest::SetUp();
     startHigh();
-    host.setButtons(1);
+    host().setButtons(1);
   }
 };
 
@@ -215,7 +216,7 @@ TEST_F(PressCountingTest, APollAfterTheWindowStartsANewSequence) {
 
 TEST_F(PressCountingTest, OtherButtonsLeaveThePressStateAlone) {
   mouse.leftPressed();
-  host.setButtons(3);
+  host().setButtons(3);
   EXPECT_EQ(mouse.leftPressed(), 0);
   EXPECT_EQ(mouse.pressCount, 1);
 }
@@ -223,12 +224,11 @@ TEST_F(PressCountingTest, OtherButtonsLeaveThePressStateAlone) {
 // Starts a moment before midnight.
 class MidnightPressTest : public MouseTest {
  protected:
-  MidnightPressTest() : MouseTest() {}
+  MidnightPressTest() : MouseTest(24LL * 3600 * 1000000 - 3 * testing::kTickMicros) {}
   void SetUp() override {
-    host.advance(24LL * 3600 * 1000000 - host.now() - 3 * fixture::kTickMicros);
     MouseTest::SetUp();
     startHigh();
-    host.setButtons(1);
+    host().setButtons(1);
   }
 };
 

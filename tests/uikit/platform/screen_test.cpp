@@ -3,14 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "machine/dos/runtime.h"
-#include "tests/uikit/platform/machine_fixture.h"
+#include "tests/uikit/machine_test.h"
 
 namespace uikit {
 namespace {
 
-using fixture::MachineFixture;
+using testing::MachineTest;
 
-class ScreenTest : public MachineFixture {};
+class ScreenTest : public MachineTest {};
 
 TEST_F(ScreenTest, EachStartUpSetsItsModeAndResetsTheMouse) {
   struct Case {
@@ -45,10 +45,10 @@ TEST_F(ScreenTest, EachStartUpSetsItsModeAndResetsTheMouse) {
 
 TEST_F(ScreenTest, MouseColumnsCoverTheWholeScreenAfterEitherStartUp) {
   start256();
-  host.movePointer(319, 0);
+  host().movePointer(319, 0);
   EXPECT_EQ(mouse.x(), 319);
   startHigh();
-  host.movePointer(639, 0);
+  host().movePointer(639, 0);
   EXPECT_EQ(mouse.x(), 639);
 }
 
@@ -58,10 +58,10 @@ TEST_F(ScreenTest, ClearFillsTheScreenAndKeepsADisabledCursorHidden) {
   EXPECT_EQ(pixel(0, 0), 56u);
   EXPECT_EQ(pixel(319, 199), 56u);
   EXPECT_EQ(pixel(160, 100), 56u);
-  EXPECT_FALSE(host.frame().cursor.visible);
+  EXPECT_FALSE(host().frame().cursor.visible);
   mouse.enable();
   screen.clear(3);
-  EXPECT_TRUE(host.frame().cursor.visible);
+  EXPECT_TRUE(host().frame().cursor.visible);
 }
 
 TEST_F(ScreenTest, RandomizeSeedsFromTheTimeOfDay) {

@@ -8,7 +8,7 @@
 
 #include "machine/dos/interrupts.h"
 #include "machine/dos/runtime.h"
-#include "tests/uikit/platform/machine_fixture.h"
+#include "tests/uikit/machine_test.h"
 #include "uikit/platform/bios_utils.h"
 
 namespace uikit {
@@ -21,16 +21,16 @@ constexpr double kPeriodMicros = 2386 * 1e6 / 1193182;  // one period of the spe
 // differences between changes are whole periods up to the host clock's rounding.
 constexpr double kSlackMicros = 5;
 
-class SoundQueueTest : public fixture::MachineFixture {
+class SoundQueueTest : public testing::MachineTest {
  protected:
   void SetUp() override {
-    MachineFixture::SetUp();
+    MachineTest::SetUp();
     queueActive = 0;
     chainCounter = 0;
     noiseRange = 0;
   }
 
-  const std::vector<ScriptedHost::SpeakerChange>& log() const { return host.speakerLog(); }
+  const std::vector<ScriptedHost::SpeakerChange>& log() const { return host().speakerLog(); }
 
   // Periods between two speaker changes.
   double periodsBetween(size_t from, size_t to) const {
@@ -50,7 +50,7 @@ TEST_F(SoundQueueTest, EachToneLastsItsDurationPlusOnePeriod) {
     uint16_t hz, duration;
   };
   const Tone tones[] = {{1000, 0}, {1100, 1}, {1200, 9}, {1300, 100}, {1400, 0}, {1500, 3}};
-  const int64_t installed = host.now();
+  const int64_t installed = host().now();
   SoundQueue queue;
   for (const Tone& t : tones) ASSERT_EQ(queue.play(t.hz, t.duration), 0);
   dos::delay(500);
