@@ -37,12 +37,7 @@ RubberBand dragBox() {
 
 void boxTool(int16_t foreground) {
   RubberBand b = dragBox();
-  useFinalStyle(foreground);
-  mouse.hide();
-  drawOutline(b, b.lx, b.ly);
-  mouse.show();
-  freePointer();
-  setScreenViewport();
+  endShape(foreground, [&b] { drawOutline(b, b.lx, b.ly); });
 }
 
 // Drawn in screen coordinates once the whole-screen viewport is back; a box of zero width or height

@@ -46,12 +46,7 @@ EllipseDrag dragEllipse() {
 
 void ellipseTool(int16_t foreground) {
   EllipseDrag e = dragEllipse();
-  useFinalStyle(foreground);
-  mouse.hide();
-  bgi::ellipse(e.cx - kAreaLeft, e.cy - kAreaTop, 0, 360, e.rx, e.ry);
-  mouse.show();
-  freePointer();
-  setScreenViewport();
+  endShape(foreground, [&e] { bgi::ellipse(e.cx - kAreaLeft, e.cy - kAreaTop, 0, 360, e.rx, e.ry); });
 }
 
 // An ellipse with a zero radius has no inside and draws nothing.

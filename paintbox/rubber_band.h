@@ -1,5 +1,5 @@
-// Following the pointer while the left button is down, and the rubber-band drag of the box and
-// ellipse tools built on it.
+// Following the pointer while the left button is down, the rubber-band drag of the box and ellipse
+// tools built on it, and the end those tools share.
 #pragma once
 
 #include <cstdint>
@@ -46,6 +46,18 @@ RubberBand dragRubberBand(Redraw redraw) {
     b.shown = true;
   });
   return b;
+}
+
+// Ends a shape dragged in the drawing-area viewport: the final style, draw() with the cursor hidden,
+// then the pointer freed and the whole-screen viewport put back.
+template <typename Draw>
+void endShape(int16_t foreground, Draw draw) {
+  useFinalStyle(foreground);
+  uikit::mouse.hide();
+  draw();
+  uikit::mouse.show();
+  freePointer();
+  setScreenViewport();
 }
 
 }  // namespace paintbox

@@ -15,6 +15,29 @@ namespace {
 
 constexpr int kMaxPictureSide = 20;
 
+// What both looks start with, with the cursor hidden: the face cleared in light grey to `shift`
+// pixels past the up look's inner edges, and the label or picture moved `shift` pixels right and
+// down.
+void drawFace(const Button& button, int shift) {
+  const int x = button.x, y = button.y;
+  const int r = x + button.width - 1;
+  const int b = y + button.height - 1;
+  bgi::setlinestyle(bgi::SOLID_LINE, 0, bgi::NORM_WIDTH);
+  bgi::setwritemode(bgi::COPY_PUT);
+  bgi::setfillstyle(bgi::SOLID_FILL, 7);
+  mouse.hide();
+  bgi::bar(x + 2, y + 2, r - 2 + shift, b - 2 + shift);
+  if (button.hasPicture == 0) {
+    bgi::settextstyle(bgi::DEFAULT_FONT, bgi::HORIZ_DIR, 1);
+    bgi::settextjustify(bgi::CENTER_TEXT, bgi::CENTER_TEXT);
+    bgi::setcolor(0);
+    bgi::outtextxy(x + button.width - button.width / 2 + shift, y + button.height - button.height / 2 + shift,
+                   button.label);
+  } else if (button.picture != nullptr) {
+    bgi::putimage(x + 2 + shift, y + 2 + shift, button.picture, bgi::COPY_PUT);
+  }
+}
+
 }  // namespace
 
 Button::~Button() {
@@ -66,19 +89,7 @@ void Button::loadPicture(const char* name) {
 void Button::drawUp() {
   const int r = x + width - 1;
   const int b = y + height - 1;
-  bgi::setlinestyle(bgi::SOLID_LINE, 0, bgi::NORM_WIDTH);
-  bgi::setwritemode(bgi::COPY_PUT);
-  bgi::setfillstyle(bgi::SOLID_FILL, 7);
-  mouse.hide();
-  bgi::bar(x + 2, y + 2, r - 2, b - 2);
-  if (hasPicture == 0) {
-    bgi::settextstyle(bgi::DEFAULT_FONT, bgi::HORIZ_DIR, 1);
-    bgi::settextjustify(bgi::CENTER_TEXT, bgi::CENTER_TEXT);
-    bgi::setcolor(0);
-    bgi::outtextxy(x + width - width / 2, y + height - height / 2, label);
-  } else if (picture != nullptr) {
-    bgi::putimage(x + 2, y + 2, picture, bgi::COPY_PUT);
-  }
+  drawFace(*this, 0);
   bgi::setcolor(15);
   bgi::line(x, y, r, y);
   bgi::line(x, y, x, b);
@@ -99,20 +110,8 @@ void Button::drawUp() {
 void Button::drawDown() {
   const int r = x + width - 1;
   const int b = y + height - 1;
-  bgi::setlinestyle(bgi::SOLID_LINE, 0, bgi::NORM_WIDTH);
-  bgi::setwritemode(bgi::COPY_PUT);
-  bgi::setfillstyle(bgi::SOLID_FILL, 7);
-  mouse.hide();
   // One column and one row more than the up look clears, taking its inner dark edges away.
-  bgi::bar(x + 2, y + 2, r - 1, b - 1);
-  if (hasPicture == 0) {
-    bgi::settextstyle(bgi::DEFAULT_FONT, bgi::HORIZ_DIR, 1);
-    bgi::settextjustify(bgi::CENTER_TEXT, bgi::CENTER_TEXT);
-    bgi::setcolor(0);
-    bgi::outtextxy(x + width - width / 2 + 1, y + height - height / 2 + 1, label);
-  } else if (picture != nullptr) {
-    bgi::putimage(x + 3, y + 3, picture, bgi::COPY_PUT);
-  }
+  drawFace(*this, 1);
   bgi::setcolor(0);
   bgi::line(x, y, r, y);
   bgi::setcolor(8);
