@@ -22,7 +22,7 @@ void int33(MouseRegisters& regs) {
   machine.enter(idle);
   if (!machine.mouseDriverPresent()) {
     // No driver behind the vector: a reset reports none, everything else does nothing.
-    if (function == 0) regs.ax = 0;
+    if (function == kMouseReset) regs.ax = 0;
     return;
   }
   mouse.call(regs, machine.mouseScreen());

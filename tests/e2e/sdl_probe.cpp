@@ -52,7 +52,7 @@ int probe() {
   startGraphics();
   drawPage();
   dos::MouseRegisters regs;
-  regs.ax = 0;
+  regs.ax = dos::kMouseReset;
   dos::int33(regs);
   if (regs.ax == 0) {
     dos::printf("no mouse\n");
@@ -60,15 +60,15 @@ int probe() {
   }
   if (confine) {
     regs = {};
-    regs.ax = 7, regs.cx = 340, regs.dx = 600;
+    regs.ax = dos::kMouseHorizontalRange, regs.cx = 340, regs.dx = 600;
     dos::int33(regs);
     regs = {};
-    regs.ax = 8, regs.cx = 20, regs.dx = 200;
+    regs.ax = dos::kMouseVerticalRange, regs.cx = 20, regs.dx = 200;
     dos::int33(regs);
   }
   if (showCursor) {
     regs = {};
-    regs.ax = 1;
+    regs.ax = dos::kMouseShowCursor;
     dos::int33(regs);
   }
   dos::printf("ready %dx%d\n", bgi::getmaxx() + 1, bgi::getmaxy() + 1);
@@ -77,7 +77,7 @@ int probe() {
   int lastX = -1, lastY = -1, lastButtons = -1;
   for (;;) {
     regs = {};
-    regs.ax = 3;
+    regs.ax = dos::kMouseGetPosition;
     dos::int33(regs);
     if (regs.cx != lastX || regs.dx != lastY || regs.bx != lastButtons) {
       lastX = regs.cx, lastY = regs.dx, lastButtons = regs.bx;

@@ -23,7 +23,7 @@ int demoMain() {
   bgi::rectangle(0, 0, bgi::getmaxx(), bgi::getmaxy());
 
   dos::MouseRegisters regs;
-  regs.ax = 0;
+  regs.ax = dos::kMouseReset;
   dos::int33(regs);
   if (regs.ax == 0) {
     bgi::closegraph();
@@ -31,7 +31,7 @@ int demoMain() {
     return 1;
   }
   regs = {};
-  regs.ax = 1;
+  regs.ax = dos::kMouseShowCursor;
   dos::int33(regs);
 
   bool shiftShown = false;
@@ -61,7 +61,7 @@ int demoMain() {
       fillSquare(10, 10, shift ? bgi::GREEN : bgi::BLACK);
     }
     regs = {};
-    regs.ax = 3;
+    regs.ax = dos::kMouseGetPosition;
     dos::int33(regs);
     if (regs.bx & 1) bgi::putpixel(regs.cx, regs.dx, bgi::YELLOW);
     if (regs.bx & 2) bgi::putpixel(regs.cx, regs.dx, bgi::LIGHTRED);

@@ -42,7 +42,7 @@ struct Releaser {
   ~Releaser() {
     quitting = true;
     dos::nosound();
-    dos::setvect(8, dos::getvect(8));
+    dos::setvect(dos::kTimerVector, dos::getvect(dos::kTimerVector));
     const int64_t before = pc().host().now();
     dos::delay(5);
     dos::rand();
@@ -68,7 +68,7 @@ struct HardwareReleaser {
     quitting = true;
     dos::nosound();
     dos::disable();
-    dos::outportb(0x43, 0x36);
+    dos::outportb(dos::kTimerMode, 0x36);
     dos::enable();
     released = true;
   }

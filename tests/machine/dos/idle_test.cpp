@@ -43,11 +43,11 @@ class IdleTest : public ::testing::Test {
 
 TEST_F(IdleTest, RepeatedAnswersAreIdle) {
   MouseRegisters regs;
-  regs.ax = 0;
+  regs.ax = kMouseReset;
   int33(regs);
   auto poll = [] {
     MouseRegisters r;
-    r.ax = 3;
+    r.ax = kMouseGetPosition;
     int33(r);
   };
   poll();

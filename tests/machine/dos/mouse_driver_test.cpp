@@ -28,7 +28,7 @@ struct Position {
 };
 
 Position position() {
-  MouseRegisters r = call(3);
+  MouseRegisters r = call(kMouseGetPosition);
   return {int16_t(r.cx), int16_t(r.dx)};
 }
 
@@ -43,27 +43,27 @@ class MouseDriverTest : public test_support::ScriptedMachineTest {
 };
 
 TEST_F(MouseDriverTest, ResetReportsDriverAndHidesCursorAtScreenCentre) {
-  call(1);
-  call(4, 0, 10, 10);
-  MouseRegisters r = call(0);
+  call(kMouseShowCursor);
+  call(kMouseSetPosition, 0, 10, 10);
+  MouseRegisters r = call(kMouseReset);
   EXPECT_EQ(r.ax, 0xFFFF);
   EXPECT_EQ(r.bx, 3);
   EXPECT_FALSE(cursorVisible());
   Position p = position();
   EXPECT_EQ(p.x, 320);
   EXPECT_EQ(p.y, 240);
-  call(1);
+  call(kMouseShowCursor);
   EXPECT_TRUE(cursorVisible());
 }
 
 TEST_F(MouseDriverTest, WithoutDriverResetAnswersZeroAndNothingElseActs) {
   start(machine::host::ScriptedHost::kEightOClock, /*mousePresent=*/false);
-  EXPECT_EQ(call(0).ax, 0);
-  call(1);
+  EXPECT_EQ(call(kMouseReset).ax, 0);
+  call(kMouseShowCursor);
   EXPECT_FALSE(cursorVisible());
   host().movePointer(5, 6);
   host().setButtons(1);
-  MouseRegisters r = call(3, 0x1111, 0x2222, 0x3333);
+  MouseRegisters r = call(kMouseGetPosition, 0x1111, 0x2222, 0x3333);
   EXPECT_EQ(r.bx, 0x1111);
   EXPECT_EQ(r.cx, 0x2222);
   EXPECT_EQ(r.dx, 0x3333);
@@ -82,33 +82,33 @@ TEST_F(MouseDriverTest, ShowCounter) {
       {{1, 2, 1}, true},
   };
   for (const Case& c : cases) {
-    call(0);
+    call(kMouseReset);
     for (uint16_t f : c.functions) call(f);
     EXPECT_EQ(cursorVisible(), c.visible) << "case with " << c.functions.size() << " calls";
   }
 }
 
 TEST_F(MouseDriverTest, ConditionalOffHidesInsideAreaUntilNextShow) {
-  call(0);
-  call(1);
+  call(kMouseReset);
+  call(kMouseShowCursor);
   host().movePointer(200, 100);
-  call(16, 0, 120, 120, 80, 80);  // reversed corners: the area is 80-120 both ways
-  EXPECT_TRUE(cursorVisible());   // outside the area nothing changes
+  call(kMouseConditionalOff, 0, 120, 120, 80, 80);  // reversed corners: the area is 80-120 both ways
+  EXPECT_TRUE(cursorVisible());                     // outside the area nothing changes
   host().movePointer(80, 120);
   EXPECT_FALSE(cursorVisible());  // entering it hides the cursor...
   host().movePointer(200, 100);
   EXPECT_FALSE(cursorVisible());  // ...until the next show, wherever the pointer goes
-  call(1);
+  call(kMouseShowCursor);
   EXPECT_TRUE(cursorVisible());
   host().movePointer(100, 100);
   EXPECT_TRUE(cursorVisible());  // the show used the area up
-  call(16, 0, 80, 80, 120, 120);
+  call(kMouseConditionalOff, 0, 80, 80, 120, 120);
   EXPECT_FALSE(cursorVisible());  // an area set around the pointer hides at once
-  call(1);
+  call(kMouseShowCursor);
   EXPECT_TRUE(cursorVisible());
-  call(16, 0, 300, 300, 400, 400);
-  call(0);  // a reset forgets an area not yet entered
-  call(1);
+  call(kMouseConditionalOff, 0, 300, 300, 400, 400);
+  call(kMouseReset);  // a reset forgets an area not yet entered
+  call(kMouseShowCursor);
   host().movePointer(350, 350);
   EXPECT_TRUE(cursorVisible());
 }
@@ -125,30 +125,30 @@ TEST_F(MouseDriverTest, RangesOrderTheirEndsAndHoldThePosition) {
       {8, 10, 300, {50, 400}, {50, 300}},
   };
   for (const Case& c : cases) {
-    call(0);
-    call(4, 0, uint16_t(c.before.x), uint16_t(c.before.y));
+    call(kMouseReset);
+    call(kMouseSetPosition, 0, uint16_t(c.before.x), uint16_t(c.before.y));
     call(c.function, 0, uint16_t(c.low), uint16_t(c.high));
     Position p = position();
     EXPECT_EQ(p.x, c.after.x) << "function " << c.function << " " << c.low << "-" << c.high;
     EXPECT_EQ(p.y, c.after.y) << "function " << c.function << " " << c.low << "-" << c.high;
   }
   // Inside the range, both the host's pointer and set-position stay clamped to it.
-  call(0);
-  call(7, 0, 300, 100);
-  call(8, 0, 200, 50);
+  call(kMouseReset);
+  call(kMouseHorizontalRange, 0, 300, 100);
+  call(kMouseVerticalRange, 0, 200, 50);
   host().movePointer(10, 10);
   EXPECT_EQ(position().x, 100);
   EXPECT_EQ(position().y, 50);
-  call(4, 0, 500, 400);
+  call(kMouseSetPosition, 0, 500, 400);
   EXPECT_EQ(position().x, 300);
   EXPECT_EQ(position().y, 200);
 }
 
 TEST_F(MouseDriverTest, ButtonsAndPositionFromHost) {
-  call(0);
+  call(kMouseReset);
   host().movePointer(17, 33);
   host().setButtons(5);
-  MouseRegisters r = call(3);
+  MouseRegisters r = call(kMouseGetPosition);
   EXPECT_EQ(r.bx, 5);
   EXPECT_EQ(r.cx, 17);
   EXPECT_EQ(r.dx, 33);
@@ -157,30 +157,30 @@ TEST_F(MouseDriverTest, ButtonsAndPositionFromHost) {
 // In the 320-wide mode the driver counts half pixels: screen column c reads as 2c.
 TEST_F(MouseDriverTest, Mode320DoublesColumns) {
   setVideoMode(0x13);
-  call(0);
-  call(1);
+  call(kMouseReset);
+  call(kMouseShowCursor);
   host().movePointer(319, 199);
   EXPECT_EQ(position().x, 638);
   EXPECT_EQ(position().y, 199);
   EXPECT_EQ(host().frame().cursor.x, 319);
-  call(4, 0, 1000, 1000);
+  call(kMouseSetPosition, 0, 1000, 1000);
   EXPECT_EQ(position().x, 639);
   EXPECT_EQ(position().y, 199);
-  call(4, 0, 1, 0);
+  call(kMouseSetPosition, 0, 1, 0);
   EXPECT_EQ(host().frame().cursor.x, 0);
 
   setVideoMode(0x12);
-  call(0);
+  call(kMouseReset);
   host().movePointer(319, 10);
   EXPECT_EQ(position().x, 319);
-  call(4, 0, 1000, 1000);
+  call(kMouseSetPosition, 0, 1000, 1000);
   EXPECT_EQ(position().x, 639);
   EXPECT_EQ(position().y, 479);
 }
 
 TEST_F(MouseDriverTest, CursorShapeReachesTheFrame) {
-  call(0);
-  call(1);
+  call(kMouseReset);
+  call(kMouseShowCursor);
   machine::host::CursorImage arrow = host().frame().cursor;
   EXPECT_EQ(arrow.hotX, 0);
   EXPECT_EQ(arrow.hotY, 0);
@@ -204,20 +204,20 @@ TEST_F(MouseDriverTest, CursorShapeReachesTheFrame) {
     EXPECT_EQ(shape.screenMask[i], masks[i]);
     EXPECT_EQ(shape.cursorMask[i], masks[16 + i]);
   }
-  call(0);
+  call(kMouseReset);
   EXPECT_EQ(host().frame().cursor.screenMask[5], arrow.screenMask[5]);
 }
 
 TEST_F(MouseDriverTest, FrameGenerationFollowsCursorChanges) {
-  call(0);
-  call(1);
+  call(kMouseReset);
+  call(kMouseShowCursor);
   uint64_t g0 = host().frame().generation;
-  call(3);
+  call(kMouseGetPosition);
   EXPECT_EQ(host().frame().generation, g0);
   host().movePointer(1, 2);
   uint64_t g1 = host().frame().generation;
   EXPECT_NE(g1, g0);
-  call(2);
+  call(kMouseHideCursor);
   uint64_t g2 = host().frame().generation;
   EXPECT_NE(g2, g1);
   dos::pc().video().changed();
@@ -225,8 +225,8 @@ TEST_F(MouseDriverTest, FrameGenerationFollowsCursorChanges) {
 }
 
 TEST_F(MouseDriverTest, NoCursorInTextMode) {
-  call(0);
-  call(1);
+  call(kMouseReset);
+  call(kMouseShowCursor);
   setVideoMode(dos::VideoMemory::kTextMode);
   machine::host::Frame f = host().frame();
   EXPECT_EQ(f.width, 0);
@@ -243,13 +243,13 @@ namespace {
 // counts as a read.
 TEST_F(MouseDriverTest, OnlyButtonPollsCountAsButtonReads) {
   machine::host::Machine* machine = host().machine();
-  call(0);
+  call(kMouseReset);
   const uint64_t before = machine->buttonReads();
-  call(1);
-  call(4, 0, 10, 10);
+  call(kMouseShowCursor);
+  call(kMouseSetPosition, 0, 10, 10);
   EXPECT_EQ(machine->buttonReads(), before);
-  call(3);
-  call(3);
+  call(kMouseGetPosition);
+  call(kMouseGetPosition);
   EXPECT_EQ(machine->buttonReads(), before + 2);
 }
 

@@ -31,7 +31,7 @@ void reenteringHandler() {
   if (depth > maxDepth) maxDepth = depth;
   callTimes.push_back(machine::host::current().now());
   dos::rand();
-  outportb(0x20, 0x20);
+  outportb(kPicCommand, kEndOfInterrupt);
   --depth;
 }
 
@@ -55,7 +55,7 @@ void throwingHandler() {
 
 void programDivisor(uint16_t divisor) {
   disable();
-  outportb(kTimerMode, 0x34);
+  outportb(kTimerMode, kChannel0RateGenerator);
   outportb(kTimerChannel0, uint8_t(divisor & 0xFF));
   outportb(kTimerChannel0, uint8_t(divisor >> 8));
   enable();
