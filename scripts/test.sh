@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs every test: a normal build with all tests (unit, scenario, end-to-end under Xvfb) and the
 # reference documentation, then a build with AddressSanitizer and UndefinedBehaviorSanitizer running
-# the unit and scenario tests, then the fuzz harnesses (clang) for a bounded number of
+# the unit, scenario and input-storm tests, then the fuzz harnesses (clang) for a bounded number of
 # inputs each.
 set -eu
 cd "$(dirname "$0")/.."
