@@ -34,11 +34,13 @@ std::string modeText(int bitsPerPixel) {
   return std::to_string(modeColours(bitsPerPixel)) + "-colour";
 }
 
-// A word with the last frame's number, then frames of 32x32 buffers, each headed 31, 31.
+// A word with the last frame's number, then frames of 32x32 buffers, each headed 31, 31. One frame
+// of the 16-colour mode is an icon whatever its word says: the icon reader skips the word.
 std::optional<Layout> frameSetLayout(const std::vector<uint8_t>& bytes, int bpp) {
   const size_t frame = bgi::imageBufferLength(kFrameSide, kFrameSide, bpp);
   if (bytes.size() < 2 + frame) return std::nullopt;
-  const unsigned last = wordAt(bytes, 0);
+  const bool icon = bpp == 4 && bytes.size() == 2 + frame;
+  const unsigned last = icon ? 0 : wordAt(bytes, 0);
   if (last >= kMaxFrames || bytes.size() != 2 + (last + 1) * frame) return std::nullopt;
   for (unsigned k = 0; k <= last; ++k) {
     const size_t at = 2 + k * frame;

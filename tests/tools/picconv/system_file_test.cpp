@@ -60,6 +60,14 @@ TEST(SystemFile, EachFileFitsOneLayoutAndItsPixelsComeBack) {
     EXPECT_EQ(l.width * l.frames, c.width);
     EXPECT_EQ(l.height, c.height);
     EXPECT_TRUE(layoutsOf(file, c.name, c.bpp == 8 ? 4 : 8).empty());
+    if (c.found == Kind::icon && c.bpp == 4) {
+      // The icon reader skips the leading word: an icon whose word is not 0 is an icon still.
+      std::vector<uint8_t> counted = file;
+      counted[0] = 5;
+      const std::vector<Layout> stillIcon = layoutsOf(counted, c.name, 0);
+      ASSERT_EQ(stillIcon.size(), 1u);
+      EXPECT_EQ(stillIcon.front().kind, Kind::icon);
+    }
 
     // Frame by frame, the picture the file was made of.
     const std::vector<uint8_t> all = pixelsOf(c.width, c.height, c.bpp == 8 ? 256 : 16);
