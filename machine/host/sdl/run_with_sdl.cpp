@@ -5,7 +5,7 @@
 
 #include "machine/dos/program.h"
 #include "machine/host/sdl/quit_signals.h"
-#include "machine/host/sdl/sdl_machine_host.h"
+#include "machine/host/sdl/sdl_host.h"
 
 namespace machine::host {
 

@@ -1,4 +1,4 @@
-#include "machine/host/sdl/sdl_machine_host.h"
+#include "machine/host/sdl/sdl_host.h"
 
 #include <sched.h>
 #include <sys/prctl.h>
