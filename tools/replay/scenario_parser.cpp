@@ -8,7 +8,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "machine/host/record/key_codes.h"
+#include "machine/host/record/scenario_words.h"
 #include "tools/replay/scenario.h"
 
 namespace replay {
@@ -320,8 +320,8 @@ class Parser {
     if (w.size() < 2) words(w, 2, 2);
     const int64_t time = millis(w[1]);
     if (time < earliest_) {
-      throw LineError{"at " + w[1] + " is earlier than the step before it, at " + millisText(earliest_) +
-                      " ms"};
+      throw LineError{"at " + w[1] + " is earlier than the step before it, at " +
+                      machine::host::millisecondsText(earliest_) + " ms"};
     }
     time_ = time;
     earliest_ = time;
@@ -357,17 +357,6 @@ class Parser {
       throw LineError{"the scenario is too long: more than " + std::to_string(kMaxScenarioTime / 3600000000) +
                       " hours of virtual time"};
     return micros;
-  }
-
-  static std::string millisText(int64_t micros) {
-    std::string text = std::to_string(micros / 1000);
-    if (micros % 1000 != 0) {
-      char fraction[8];
-      std::snprintf(fraction, sizeof fraction, ".%03d", int(micros % 1000));
-      text += fraction;
-      while (text.back() == '0') text.pop_back();
-    }
-    return text;
   }
 
   void type(const std::string& text) {

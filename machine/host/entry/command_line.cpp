@@ -33,6 +33,12 @@ std::string parseReplay(CommandLine& line, const std::string& value) {
   return {};
 }
 
+std::string parseRecord(CommandLine& line, const std::string& value) {
+  if (value.empty()) return "--record needs a file name";
+  line.options.record = value;
+  return {};
+}
+
 const OptionSpec kOptions[] = {
     {"--help", nullptr, "show this text and exit",
      [](CommandLine& line, const std::string&) {
@@ -54,6 +60,7 @@ const OptionSpec kOptions[] = {
      "run without a window under the scenario FILE (the replay tool's language); exit status 0\n"
      "                 when every expectation held, 1 when one failed, 2 for a bad scenario",
      parseReplay},
+    {"--record", "FILE.scn", "record the session's input to FILE.scn, a scenario the replay tool runs", parseRecord},
 };
 
 // The keys the window itself answers, whatever the program does with the others.
@@ -106,6 +113,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
     // --help and --version win over anything else on the line, the first of them over the second.
     if (asked == CommandLine::Action::run) asked = line.action;
   }
+  if (!line.options.record.empty() && !line.options.replay.empty())
+    return fail("--record and --replay cannot be used together (a replay has no input to record)");
   line.action = asked;
   return line;
 }

@@ -15,6 +15,8 @@ struct Options {
   int scale = 0;  // whole-number window scale; 0: the largest that fits the desktop
   // A scenario file: the program runs headless under it instead of in a window.
   std::string replay;
+  // A file to record the session's input to, as a scenario; "" for none.
+  std::string record;
 };
 
 struct CommandLine {

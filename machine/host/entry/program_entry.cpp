@@ -80,7 +80,11 @@ int runProgram(int argc, char** argv, const ProgramInfo& program) {
   window.fullscreen = line.options.fullscreen;
   window.scale = line.options.scale;
   window.icon = program.icon;
-  return runWithSdl(program.name, program.entry, window);
+  RecordingRequest recording;
+  recording.path = line.options.record;
+  recording.header = versionText(program);
+  if (!recording.header.empty() && recording.header.back() == '\n') recording.header.pop_back();
+  return runWithSdl(program.name, program.entry, window, recording);
 }
 
 }  // namespace machine::host

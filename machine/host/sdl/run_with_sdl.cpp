@@ -1,25 +1,43 @@
 #include "machine/host/sdl/run_with_sdl.h"
 
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "machine/dos/program.h"
+#include "machine/host/record/session_recorder.h"
 #include "machine/host/sdl/quit_signals.h"
 #include "machine/host/sdl/sdl_host.h"
 
 namespace machine::host {
 
-int runWithSdl(const char* programName, int (*entry)(), const WindowOptions& options) {
+int runWithSdl(const char* programName, int (*entry)(), const WindowOptions& options,
+               const RecordingRequest& recording) {
   installQuitSignals();
   int status;
   {
     SdlHost host(programName, options);
     std::string error;
+    // The recorder stands between the machine and the window; a signal stops the recording.
+    std::optional<SessionRecorder> recorder;
+    if (!recording.path.empty()) {
+      recorder.emplace(host, recording.header, quitSignalled);
+      if (!recorder->open(recording.path, &error)) {
+        std::fprintf(stderr, "%s: cannot record the session: %s\n", programName, error.c_str());
+        return 1;
+      }
+    }
     if (!host.start(&error)) {
       std::fprintf(stderr, "%s: cannot open a window: %s\n", programName, error.c_str());
       return 1;
     }
-    status = dos::runProgram(host, entry);
+    if (recorder) {
+      status = dos::runProgram(*recorder, entry);
+      if (!recorder->finish(status, &error))
+        std::fprintf(stderr, "%s: the recording is incomplete: %s\n", programName, error.c_str());
+    } else {
+      status = dos::runProgram(host, entry);
+    }
     // Whatever runs after this (static destructors) must not reach the host that is going away.
     install(nullptr);
   }

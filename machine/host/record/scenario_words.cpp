@@ -1,7 +1,8 @@
-#include "machine/host/record/key_codes.h"
+#include "machine/host/record/scenario_words.h"
 
 #include <strings.h>
 
+#include <cstdio>
 #include <cstring>
 
 namespace machine::host {
@@ -69,6 +70,17 @@ bool characterKey(char c, KeyCode& key) {
   if (c < 32 || c > 126) return false;
   key = {scanCodeOf(c), uint8_t(c)};
   return key.scanCode != 0;
+}
+
+std::string millisecondsText(int64_t micros) {
+  std::string text = std::to_string(micros / 1000);
+  if (micros % 1000 != 0) {
+    char fraction[8];
+    std::snprintf(fraction, sizeof fraction, ".%03d", int(micros % 1000));
+    text += fraction;
+    while (text.back() == '0') text.pop_back();
+  }
+  return text;
 }
 
 uint8_t modifierBits(const std::string& name) {

@@ -1,6 +1,6 @@
-// The keyboard of the scenario language: the BIOS scan code and character of each named key and of
-// each printable character on a US keyboard, and the names of the BIOS shift flags. The replay tool
-// reads these names; a recording writes them.
+// Words of the scenario language that the replay tool reads and a recording writes: the BIOS scan
+// code and character of each named key and of each printable character on a US keyboard, the names
+// of the BIOS shift flags, and times in milliseconds.
 #pragma once
 
 #include <cstdint>
@@ -27,5 +27,8 @@ bool characterKey(char c, KeyCode& key);
 uint8_t modifierBits(const std::string& name);
 // The name of one flag bit (shift for a Shift key is ambiguous, so lshift or rshift), or nullptr.
 const char* modifierName(uint8_t bit);
+
+// Microseconds as milliseconds with up to three decimals and no trailing zeros: 1523.02, 7.
+std::string millisecondsText(int64_t micros);
 
 }  // namespace machine::host
