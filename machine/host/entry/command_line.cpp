@@ -60,7 +60,8 @@ const OptionSpec kOptions[] = {
      "run without a window under the scenario FILE (the replay tool's language); exit status 0\n"
      "                 when every expectation held, 1 when one failed, 2 for a bad scenario",
      parseReplay},
-    {"--record", "FILE.scn", "record the session's input to FILE.scn, a scenario the replay tool runs", parseRecord},
+    {"--record", "FILE.scn", "record the session's input to FILE.scn, a scenario the replay tool runs",
+     parseRecord},
 };
 
 // The keys the window itself answers, whatever the program does with the others.

@@ -90,14 +90,42 @@ TEST(CommandLine, ReplayNamesAScenarioFile) {
   EXPECT_EQ(parseCommandLine({}).options.replay, "");
 }
 
+TEST(CommandLine, RecordNamesTheRecordingFile) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* record;  // the file, or nullptr for a usage error
+    const char* error;
+  };
+  const Case cases[] = {
+      {{"--record", "bug.scn"}, "bug.scn", ""},
+      {{"--record=dir/a b.scn", "--scale", "3"}, "dir/a b.scn", ""},
+      {{"--record"}, nullptr, "needs a value (FILE.scn)"},
+      {{"--record="}, nullptr, "--record needs a file name"},
+      {{"--record", "a.scn", "--replay", "b.scn"}, nullptr, "cannot be used together"},
+  };
+  for (const Case& c : cases) {
+    const CommandLine got = parseCommandLine(c.args);
+    const std::string line = c.args[0];
+    if (c.record == nullptr) {
+      EXPECT_EQ(got.action, Action::usageError) << line;
+      EXPECT_NE(got.error.find(c.error), std::string::npos) << line << ": " << got.error;
+      EXPECT_EQ(got.options.record, "") << line;
+    } else {
+      EXPECT_EQ(got.action, Action::run) << line;
+      EXPECT_EQ(got.options.record, c.record) << line;
+    }
+  }
+  EXPECT_EQ(parseCommandLine({}).options.record, "");
+}
+
 TEST(CommandLine, UsageNamesTheProgramItsOptionsKeysAndFolders) {
   const ProgramInfo program{"paintbox", "a paint program", "Saved pictures go to the current folder.",
                             nullptr};
   const std::string text = usageText(program, {"/opt/pb/share/paintbox", "/src/build/run"});
   for (const char* part : {"Usage: paintbox [OPTION]...\n", "paintbox: a paint program.\n", "--help",
-                           "--version", "--fullscreen", "--scale N", "--replay FILE", "Alt+Enter",
-                           "PrintScreen", "Saved pictures go to the current folder.", "current folder",
-                           "/opt/pb/share/paintbox\n", "/src/build/run\n"}) {
+                           "--version", "--fullscreen", "--scale N", "--replay FILE", "--record FILE.scn",
+                           "Alt+Enter", "PrintScreen", "Saved pictures go to the current folder.",
+                           "current folder", "/opt/pb/share/paintbox\n", "/src/build/run\n"}) {
     EXPECT_NE(text.find(part), std::string::npos) << "missing: " << part << "\n" << text;
   }
 }
