@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# hello_test.sh BUILD_DIR SOURCE_DIR CXX: installs the toolkit from BUILD_DIR into a scratch prefix,
+# builds examples/hello against it out of tree, once through find_package(uikit) and once through
+# pkg-config, and plays its scenario to both builds with --replay.
+set -eu
+build=$(realpath "$1") source=$(realpath "$2") cxx=$3
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+prefix=$work/prefix
+hello=$source/examples/hello
+
+cmake --install "$build" --prefix "$prefix" >"$work/install.log"
+
+# Every installed header compiles on its own, so none needs a header that stays out of the install;
+# internal headers are not installed.
+headers=$(cd "$prefix/include" && find . -name '*.h' | sed 's|^\./||' | sort)
+[ -n "$headers" ] || { echo "FAIL: no headers installed"; exit 1; }
+for h in $headers; do
+  printf '#include "%s"\n' "$h" >"$work/${h//\//_}.cpp"
+done
+if ! ls "$work"/*.h.cpp | xargs -P "$(nproc)" -I{} \
+     "$cxx" -std=c++20 -fsyntax-only -I"$prefix/include" {} 2>"$work/headers.log"; then
+  echo "FAIL: an installed header does not compile on its own:"
+  cat "$work/headers.log"
+  exit 1
+fi
+for internal in machine/dos/pc.h machine/graphics/canvas.h machine/host/sdl/sdl_window.h \
+                uikit/controls/press_test.h tools/replay/runner.h; do
+  if [ -e "$prefix/include/$internal" ]; then
+    echo "FAIL: the internal header $internal is installed"
+    exit 1
+  fi
+done
+
+# play NAME EXECUTABLE: the scenario passes, and its failure is seen as one.
+play() {
+  (cd "$work" && "$2" --replay "$hello/clicks.scn") || { echo "FAIL $1: the scenario did not pass"; exit 1; }
+  sed 's/ 0 23$/ 0 36/' "$hello/clicks.scn" >"$work/wrong.scn"
+  local status=0
+  (cd "$work" && "$2" --replay "$work/wrong.scn" 2>/dev/null) || status=$?
+  [ "$status" = 1 ] || { echo "FAIL $1: a wrong count gave status $status, not 1"; exit 1; }
+}
+
+cmake -S "$hello" -B "$work/cmake-build" -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_CXX_COMPILER="$cxx" \
+  >"$work/configure.log" || { cat "$work/configure.log"; echo "FAIL: find_package(uikit)"; exit 1; }
+cmake --build "$work/cmake-build" >"$work/build.log" || { cat "$work/build.log"; echo "FAIL: cmake build"; exit 1; }
+play find_package "$work/cmake-build/hello"
+
+flags=$(PKG_CONFIG_PATH="$prefix/lib/pkgconfig" pkg-config --cflags --libs uikit)
+# shellcheck disable=SC2086
+"$cxx" -std=c++20 -Wall -Wextra "$hello/main.cpp" $flags -o "$work/hello-pc"
+play pkg-config "$work/hello-pc"
