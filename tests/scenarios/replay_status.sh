@@ -1,17 +1,19 @@
 #!/usr/bin/env bash
-# replay_status.sh REPLAY: the replay tool's exit statuses, error lines and standard output.
+# replay_status.sh REPLAY PROGRAM: the replay tool's exit statuses, error lines and standard output,
+# and the same from PROGRAM's own --replay.
 set -u
-replay=$1
+replay=$1 program=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work" || exit 2
 failures=0
 
-# check NAME STATUS STDOUT STDERR -- ARGS...: runs replay with ARGS and compares all three.
+# check NAME STATUS STDOUT STDERR -- ARGS...: runs $tool with ARGS and compares all three.
+tool=$replay
 check() {
   local name=$1 status=$2 out=$3 err=$4
   shift 5
-  "$replay" "$@" >out.txt 2>err.txt
+  "$tool" "$@" >out.txt 2>err.txt </dev/null
   local got=$?
   if [ "$got" != "$status" ] || [ "$(cat out.txt)" != "$out" ] || [ "$(cat err.txt)" != "$err" ]; then
     echo "FAIL $name: status $got (want $status), stdout [$(cat out.txt)] (want [$out]), stderr [$(cat err.txt)] (want [$err])"
@@ -33,5 +35,15 @@ check too-long 2 "" "long.scn:101: the scenario is too long: more than 1000000 s
 check missing 2 "" "replay: cannot read the scenario file none.scn" -- demo none.scn
 check program 2 "" "replay: unknown program \"nosuch\" (paintbox, cutedit, tour or demo)" -- nosuch pass.scn
 check usage 2 "" "usage: replay PROGRAM SCENARIO (PROGRAM: paintbox, cutedit, tour or demo)" -- demo
+
+tool=$program
+name=$(basename "$program")
+printf 'wait 1500\nexpect running\nclose\nwait 100\nexpect exit 0\n' >closed.scn
+printf 'wait 1500\nexpect exit 0\n' >running.scn
+check entry-passes 0 "" "" -- --replay closed.scn
+check entry-fails 1 "" "running.scn:2: expect exit 0: expected the program to have ended with status 0, found it running" \
+  -- --replay=running.scn
+check entry-bad-line 2 "" "bad.scn:2: unknown command \"bogus\"" -- --replay bad.scn
+check entry-missing 2 "" "$name: cannot read the scenario file none.scn" -- --replay none.scn
 
 [ "$failures" -eq 0 ]
