@@ -3,33 +3,27 @@
 namespace dos {
 
 void PollRecord::clear() {
-  mouse_ = kNone;
-  bytes_.fill(kNone);
-  words_.fill(kNone);
+  answers_.fill(kNone);
 }
 
-uint64_t& PollRecord::slot(Source source, uint16_t at) {
+size_t PollRecord::slot(Source source, uint16_t at) {
   switch (source) {
     case Source::biosByte:
-      return bytes_[at & 0xFF];
+      return 1 + (at & 0xFF);
     case Source::biosWord:
-      return words_[at & 0xFF];
+      return 1 + 256 + (at & 0xFF);
     case Source::mouseStatus:
     default:
-      return mouse_;
+      return 0;
   }
 }
 
-uint64_t PollRecord::slot(Source source, uint16_t at) const {
-  return const_cast<PollRecord*>(this)->slot(source, at);
-}
-
 bool PollRecord::repeats(Source source, uint16_t at, uint64_t answer) const {
-  return slot(source, at) == answer;
+  return answers_[slot(source, at)] == answer;
 }
 
 void PollRecord::remember(Source source, uint16_t at, uint64_t answer) {
-  slot(source, at) = answer;
+  answers_[slot(source, at)] = answer;
 }
 
 }  // namespace dos

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace dos {
@@ -12,6 +13,7 @@ class PollRecord {
   // The kinds of poll: mouse function 3, and byte and word reads at each BIOS data area offset.
   enum class Source : uint8_t { mouseStatus, biosByte, biosWord };
 
+  constexpr PollRecord() { answers_.fill(kNone); }
   void clear();
   // True when `answer` is what the last poll of `source` at `at` was given.
   bool repeats(Source source, uint16_t at, uint64_t answer) const;
@@ -19,12 +21,10 @@ class PollRecord {
 
  private:
   static constexpr uint64_t kNone = UINT64_MAX;  // nothing answered yet (no answer is this wide)
-  uint64_t& slot(Source source, uint16_t at);
-  uint64_t slot(Source source, uint16_t at) const;
+  // One slot for the mouse, then 256 for byte reads and 256 for word reads.
+  static size_t slot(Source source, uint16_t at);
 
-  uint64_t mouse_ = kNone;
-  std::array<uint64_t, 256> bytes_ = {};
-  std::array<uint64_t, 256> words_ = {};
+  std::array<uint64_t, 1 + 256 + 256> answers_;
 };
 
 }  // namespace dos
