@@ -1,5 +1,6 @@
 // Building one presented frame (palette lookup and cursor) beside a plain copy of the same output
-// size, for the 640x480 and the 320x200 modes. Prints the ratio of the two at the end.
+// size, for the 640x480 and the 320x200 modes, and composing only a 32x32 change (with the cursor
+// over it) beside the whole frame. Prints the ratios at the end.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "machine/host/compose_frame.h"
 #include "machine/host/host.h"
 
 namespace {
@@ -53,6 +55,19 @@ void composeBench(benchmark::State& state, int width, int height, uint8_t mask) 
   state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(out.size() * 4));
 }
 
+// A 32x32 change under the cursor: the palette table and the area, as the host composes a change.
+void composeChangeBench(benchmark::State& state, int width, int height, uint8_t mask) {
+  Picture picture(width, height, mask);
+  std::vector<uint32_t> out(size_t(width) * size_t(height));
+  const machine::host::Rect area{width / 2 - 16, height / 2 - 16, 32, 32};
+  for (auto _ : state) {
+    machine::host::composeArea(picture.frame, machine::host::argbColours(picture.frame), area, out.data(),
+                               size_t(width));
+    benchmark::DoNotOptimize(out.data());
+    benchmark::ClobberMemory();
+  }
+}
+
 void memcpyBench(benchmark::State& state, int width, int height) {
   const size_t bytes = size_t(width) * size_t(height) * 4;
   std::vector<uint8_t> from(bytes, 1), to(bytes);
@@ -66,8 +81,10 @@ void memcpyBench(benchmark::State& state, int width, int height) {
 
 BENCHMARK_CAPTURE(composeBench, 640x480, 640, 480, 0x0F);
 BENCHMARK_CAPTURE(memcpyBench, 640x480, 640, 480);
+BENCHMARK_CAPTURE(composeChangeBench, 640x480, 640, 480, 0x0F);
 BENCHMARK_CAPTURE(composeBench, 320x200, 320, 200, 0xFF);
 BENCHMARK_CAPTURE(memcpyBench, 320x200, 320, 200);
+BENCHMARK_CAPTURE(composeChangeBench, 320x200, 320, 200, 0xFF);
 
 // Keeps the time per iteration of every run so that the ratios can be printed after the table.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -82,9 +99,14 @@ class RatioReporter : public benchmark::ConsoleReporter {
     for (const char* size : {"640x480", "320x200"}) {
       const auto compose = times_.find(std::string("composeBench/") + size);
       const auto copy = times_.find(std::string("memcpyBench/") + size);
+      const auto change = times_.find(std::string("composeChangeBench/") + size);
       if (compose == times_.end() || copy == times_.end() || copy->second <= 0) continue;
       std::printf("%s: composeFrame %.1f us, memcpy %.1f us, ratio %.2f\n", size, compose->second / 1000,
                   copy->second / 1000, compose->second / copy->second);
+      if (change != times_.end() && compose->second > 0) {
+        std::printf("%s: 32x32 change %.2f us, %.1f %% of the whole frame\n", size, change->second / 1000,
+                    100 * change->second / compose->second);
+      }
     }
   }
 

@@ -1,6 +1,9 @@
-#include <cstring>
+#include "machine/host/compose_frame.h"
 
-#include "machine/host/host.h"
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#define COMPOSE_HAS_SSSE3 1
+#endif
 
 namespace machine::host {
 namespace {
@@ -11,43 +14,109 @@ uint8_t underCursor(uint8_t colour, uint8_t colourMask, bool screenBit, bool cur
   return cursorBit ? uint8_t(colour ^ 15) : colour;
 }
 
+void convertRowPlain(const uint8_t* src, uint32_t* out, int n, const ColourTable& colours) {
+  int i = 0;
+  for (; i + 4 <= n; i += 4) {
+    out[i] = colours.word[src[i]];
+    out[i + 1] = colours.word[src[i + 1]];
+    out[i + 2] = colours.word[src[i + 2]];
+    out[i + 3] = colours.word[src[i + 3]];
+  }
+  for (; i < n; ++i) out[i] = colours.word[src[i]];
+}
+
+#ifdef COMPOSE_HAS_SSSE3
+// Sixteen colours fit a byte shuffle: each byte of the pixel word is looked up for sixteen pixels
+// at once, and the four byte planes are interleaved into words.
+__attribute__((target("ssse3"))) void convertRow16(const uint8_t* src, uint32_t* out, int n,
+                                                   const ColourTable& colours) {
+  alignas(16) uint8_t planes[4][16];
+  for (int c = 0; c < 16; ++c) {
+    for (int b = 0; b < 4; ++b) planes[b][c] = uint8_t(colours.word[c] >> (8 * b));
+  }
+  const __m128i p0 = _mm_load_si128(reinterpret_cast<const __m128i*>(planes[0]));
+  const __m128i p1 = _mm_load_si128(reinterpret_cast<const __m128i*>(planes[1]));
+  const __m128i p2 = _mm_load_si128(reinterpret_cast<const __m128i*>(planes[2]));
+  const __m128i p3 = _mm_load_si128(reinterpret_cast<const __m128i*>(planes[3]));
+  const __m128i low = _mm_set1_epi8(0x0F);
+  int i = 0;
+  for (; i + 16 <= n; i += 16) {
+    const __m128i index = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i)), low);
+    const __m128i b0 = _mm_shuffle_epi8(p0, index), b1 = _mm_shuffle_epi8(p1, index);
+    const __m128i b2 = _mm_shuffle_epi8(p2, index), b3 = _mm_shuffle_epi8(p3, index);
+    const __m128i lo01 = _mm_unpacklo_epi8(b0, b1), hi01 = _mm_unpackhi_epi8(b0, b1);
+    const __m128i lo23 = _mm_unpacklo_epi8(b2, b3), hi23 = _mm_unpackhi_epi8(b2, b3);
+    __m128i* o = reinterpret_cast<__m128i*>(out + i);
+    _mm_storeu_si128(o, _mm_unpacklo_epi16(lo01, lo23));
+    _mm_storeu_si128(o + 1, _mm_unpackhi_epi16(lo01, lo23));
+    _mm_storeu_si128(o + 2, _mm_unpacklo_epi16(hi01, hi23));
+    _mm_storeu_si128(o + 3, _mm_unpackhi_epi16(hi01, hi23));
+  }
+  convertRowPlain(src + i, out + i, n - i, colours);
+}
+
+bool hasSsse3() {
+  static const bool has = __builtin_cpu_supports("ssse3");
+  return has;
+}
+#endif
+
+// Colour numbers to pixel words for one run of a row.
+void convertRow(const uint8_t* src, uint32_t* out, int n, const ColourTable& colours, uint8_t mask) {
+#ifdef COMPOSE_HAS_SSSE3
+  if (mask == 0x0F && n >= 16 && hasSsse3()) {
+    convertRow16(src, out, n, colours);
+    return;
+  }
+#else
+  (void)mask;
+#endif
+  convertRowPlain(src, out, n, colours);
+}
+
 }  // namespace
 
-void composeFrame(const Frame& frame, uint32_t* out) {
-  if (frame.width <= 0 || frame.height <= 0 || frame.pixels == nullptr) return;
-  const int width = frame.width, height = frame.height;
-  const uint8_t mask = frame.colourMask;
-
-  // One ARGB word per colour number, so the per-pixel work is a single table load.
-  uint32_t lut[256];
+ColourTable argbColours(const Frame& frame) {
+  ColourTable t;
   for (int i = 0; i < 256; ++i) {
     if (frame.palette == nullptr) {
-      lut[i] = 0xFF000000u;
+      t.word[i] = 0xFF000000u;
       continue;
     }
-    const Rgb8& c = frame.palette[i & mask];
-    lut[i] = 0xFF000000u | (uint32_t(c.r) << 16) | (uint32_t(c.g) << 8) | c.b;
+    const Rgb8& c = frame.palette[i & frame.colourMask];
+    t.word[i] = 0xFF000000u | (uint32_t(c.r) << 16) | (uint32_t(c.g) << 8) | c.b;
   }
+  return t;
+}
 
-  const size_t count = size_t(width) * size_t(height);
+void composeArea(const Frame& frame, const ColourTable& colours, const Rect& area, uint32_t* out,
+                 size_t stride) {
+  if (frame.width <= 0 || frame.height <= 0 || frame.pixels == nullptr) return;
+  const Rect r = intersect(area, {0, 0, frame.width, frame.height});
+  if (r.width <= 0 || r.height <= 0) return;
+  const uint8_t mask = frame.colourMask;
   const uint8_t* src = frame.pixels;
-  for (size_t i = 0; i < count; ++i) out[i] = lut[src[i]];
+  const size_t width = size_t(frame.width);
+  for (int y = r.y; y < r.y + r.height; ++y)
+    convertRow(src + size_t(y) * width + r.x, out + size_t(y) * stride + r.x, r.width, colours, mask);
 
   const CursorImage& cursor = frame.cursor;
   if (!cursor.visible) return;
   const int left = cursor.x - cursor.hotX, top = cursor.y - cursor.hotY;
-  for (int row = 0; row < 16; ++row) {
-    const int y = top + row;
-    if (y < 0 || y >= height) continue;
-    const uint16_t screenBits = cursor.screenMask[row], cursorBits = cursor.cursorMask[row];
-    for (int col = 0; col < 16; ++col) {
-      const int x = left + col;
-      if (x < 0 || x >= width) continue;
-      const uint16_t bit = uint16_t(0x8000u >> col);
-      const size_t at = size_t(y) * size_t(width) + size_t(x);
-      out[at] = lut[underCursor(src[at], mask, screenBits & bit, cursorBits & bit)];
+  const Rect covered = intersect(r, {left, top, 16, 16});
+  for (int y = covered.y; y < covered.y + covered.height; ++y) {
+    const uint16_t screenBits = cursor.screenMask[y - top], cursorBits = cursor.cursorMask[y - top];
+    for (int x = covered.x; x < covered.x + covered.width; ++x) {
+      const uint16_t bit = uint16_t(0x8000u >> (x - left));
+      const uint8_t colour = src[size_t(y) * width + size_t(x)];
+      out[size_t(y) * stride + size_t(x)] =
+          colours.word[underCursor(colour, mask, screenBits & bit, cursorBits & bit)];
     }
   }
+}
+
+void composeFrame(const Frame& frame, uint32_t* out) {
+  composeArea(frame, argbColours(frame), {0, 0, frame.width, frame.height}, out, size_t(frame.width));
 }
 
 int seenColour(const Frame& frame, int x, int y) {

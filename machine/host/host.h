@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "machine/host/changed_area.h"
+
 namespace machine::host {
 
 /// The mouse cursor the host draws over the presented page, from the driver's masks.
@@ -20,6 +22,16 @@ struct CursorImage {
   uint16_t screenMask[16] = {};  ///< ANDed into the screen; bit 15 is the leftmost pixel of a row
   uint16_t cursorMask[16] = {};  ///< XORed into the screen, the same way
 };
+
+/// Whether two cursors look the same on the screen.
+inline bool sameCursor(const CursorImage& a, const CursorImage& b) {
+  if (a.visible != b.visible) return false;
+  if (!a.visible) return true;
+  for (int row = 0; row < 16; ++row) {
+    if (a.screenMask[row] != b.screenMask[row] || a.cursorMask[row] != b.cursorMask[row]) return false;
+  }
+  return a.x == b.x && a.y == b.y && a.hotX == b.hotX && a.hotY == b.hotY;
+}
 
 /// One palette entry, 8 bits per channel.
 struct Rgb8 {
@@ -38,6 +50,9 @@ struct Frame {
   uint8_t colourMask = 0x0F;        ///< 0x0F in the 16-colour modes, 0xFF in the 256-colour mode
   CursorImage cursor;               ///< the cursor to draw over the page
   uint64_t generation = 0;          ///< changes whenever the picture may have changed (page, palette, cursor)
+  /// The part of the page (not the cursor) that changed since the host last called
+  /// Machine::frameShown().
+  ChangedArea changed;
 };
 
 /// Builds the picture the user sees, one 0xAARRGGBB word per pixel (width * height words). The cursor
@@ -51,7 +66,9 @@ int seenColour(const Frame& frame, int x, int y);
 class Machine {
  public:
   virtual ~Machine() = default;
-  virtual Frame frame() = 0;                                       ///< the picture to present now
+  virtual Frame frame() = 0;  ///< the picture to present now
+  /// The host has shown the frame: its changed area starts again from nothing.
+  virtual void frameShown() {}
   virtual void pointerMoved(int x, int y) = 0;                     ///< screen pixels of the current mode
   virtual void buttonsChanged(unsigned buttons) = 0;               ///< bit 0 left, 1 right, 2 middle
   virtual void keyTyped(uint8_t scanCode, uint8_t character) = 0;  ///< character 0 for extended keys

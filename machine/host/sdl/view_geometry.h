@@ -3,14 +3,12 @@
 // screen pixels.
 #pragma once
 
+#include "machine/host/changed_area.h"
+
 namespace machine::host {
 
 struct Size {
   int width = 0, height = 0;
-};
-
-struct Rect {
-  int x = 0, y = 0, width = 0, height = 0;
 };
 
 // The picture of a mode at scale 1: 640-wide modes show their pixels square; 320x200 is shown as a

@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# measure_present.sh [BUILD_DIR [SECONDS]]: the processor time the real programs take in a window
+# under Xvfb (software rendering, no graphics card), in percent of one core, beside the goals:
+# each program idle, each with the pointer moving 60 times a second, and the tour with its wheel
+# turning. Not a test: the figures depend on the machine and on what else runs on it.
+set -eu
+here=$(cd "$(dirname "$0")" && pwd)
+build=${1:-$here/../build}
+seconds=${2:-10}
+source "$here/../tests/e2e/common.sh"
+e2e_init "$build"
+e2e_start_xvfb 1280x1024x24
+hz=$(getconf CLK_TCK)
+
+# xvfb_ticks: the X server's processor time so far, in clock ticks.
+xvfb_ticks() { sed 's/.*) //' "/proc/$E2E_XVFB_PID/stat" | awk '{print $12 + $13}'; }
+
+# start PROGRAM: starts it and waits until its start-up has passed.
+start() {
+  e2e_start "$1"
+  e2e_find_window "$1"
+  sleep 2
+}
+
+# pointer_loop SECONDS: 60 pointer moves a second over the window, to and fro across its middle.
+pointer_loop() {
+  local n=$(($1 * 60)) i x args=()
+  for i in $(seq 0 $((n - 1))); do
+    x=$((200 + (i * 7) % 800))
+    args+=(mousemove --window "$E2E_WID" "$x" $((300 + (i * 3) % 300)) sleep 0.0166)
+  done
+  xdotool "${args[@]}"
+}
+
+# measure LABEL GOAL COMMAND...: runs the command (which takes the measured time) and prints the
+# program's and the X server's processor time over it.
+measure() {
+  local label=$1 goal=$2
+  shift 2
+  local p0 x0 t0 p1 x1 t1
+  p0=$(e2e_cpu_ticks)
+  x0=$(xvfb_ticks)
+  t0=$(date +%s%N)
+  "$@"
+  p1=$(e2e_cpu_ticks)
+  x1=$(xvfb_ticks)
+  t1=$(date +%s%N)
+  awk -v l="$label" -v g="$goal" -v p=$((p1 - p0)) -v x=$((x1 - x0)) -v hz="$hz" -v ns=$((t1 - t0)) \
+    'BEGIN { s = ns / 1e9; printf "%-34s %6.1f %%   (goal <= %s %%)   Xvfb %5.1f %%\n", l, 100 * p / hz / s, g, 100 * x / hz / s }'
+}
+
+echo "percent of one core over ${seconds} s, $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg)"
+for program in paintbox cutedit tour; do
+  start "$program"
+  if [ "$program" = tour ]; then
+    measure "tour, wheel turning" 2 sleep "$seconds"
+    # The "Animate" box at page (60, 205) stops the wheel.
+    e2e_click 120 410
+    e2e_move 1270 950
+    sleep 1
+  fi
+  measure "$program, idle" 1 sleep "$seconds"
+  measure "$program, pointer moving 60/s" 10 pointer_loop "$seconds"
+  e2e_stop
+done
