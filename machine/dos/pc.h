@@ -74,6 +74,7 @@ class Pc final : public machine::host::Machine {
 
   // Machine
   machine::host::Frame frame() override;
+  void frameShown() override;
   void pointerMoved(int x, int y) override;
   void buttonsChanged(unsigned buttons) override;
   void keyTyped(uint8_t scanCode, uint8_t character) override;
@@ -91,6 +92,7 @@ class Pc final : public machine::host::Machine {
 
   VideoMemory video_;
   MouseDriverState mouse_;
+  uint64_t shownVideoGeneration_ = ~uint64_t(0);  // the video memory as the host last showed it
   KeyboardBuffer keyboard_;
   BiosDataArea bios_;
   ProgrammableTimer timer_;

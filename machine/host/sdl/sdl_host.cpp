@@ -31,14 +31,6 @@ int64_t steadyMicros() {
   return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
-bool sameCursor(const CursorImage& a, const CursorImage& b) {
-  if (a.visible != b.visible) return false;
-  if (!a.visible) return true;
-  return a.x == b.x && a.y == b.y && a.hotX == b.hotX && a.hotY == b.hotY &&
-         std::equal(a.screenMask, a.screenMask + 16, b.screenMask) &&
-         std::equal(a.cursorMask, a.cursorMask + 16, b.cursorMask);
-}
-
 unsigned machineButton(uint8_t sdlButton) {
   switch (sdlButton) {
     case SDL_BUTTON_LEFT:
@@ -104,6 +96,11 @@ bool SdlHost::start(std::string* error) {
     return false;
   }
   videoStarted_ = true;
+  // On X11 the window's surface goes straight to the X server, which takes changed rectangles;
+  // by default SDL would draw it through its GL renderer, whole window every time (in software
+  // where there is no graphics card). Other drivers keep SDL's choice.
+  if (driver != nullptr && SDL_strcmp(driver, "x11") == 0)
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   // No audio device: one line says so, and the speaker stays silent.
   std::string why;
   if (!speaker_.open(&why)) std::fprintf(stderr, "%s: no sound: %s\n", programName_.c_str(), why.c_str());
@@ -321,7 +318,8 @@ void SdlHost::presentIfDue(int64_t t) {
     presentPending_ = true;
     return;
   }
-  window_.present(frame);
+  window_.present(frame, mustPresent_);
+  machine_->frameShown();
   lastPresent_ = t;
   presentedGeneration_ = frame.generation;
   presentedCursor_ = frame.cursor;

@@ -5,6 +5,16 @@ namespace {
 
 constexpr int kTitleBarAllowance = 48;  // room left for the window manager's decorations
 
+// The frame's palette in the pixel format of the surface drawn into.
+ColourTable coloursFor(const Frame& frame, const SDL_PixelFormat* format) {
+  ColourTable t;
+  for (int i = 0; i < 256; ++i) {
+    const Rgb8 c = frame.palette != nullptr ? frame.palette[i & frame.colourMask] : Rgb8{0, 0, 0};
+    t.word[i] = SDL_MapRGB(format, c.r, c.g, c.b);
+  }
+  return t;
+}
+
 void setIcon(SDL_Window* window, const WindowIcon* icon) {
   if (icon == nullptr || icon->argb == nullptr || icon->width <= 0 || icon->height <= 0) return;
   SDL_Surface* surface =
@@ -13,6 +23,11 @@ void setIcon(SDL_Window* window, const WindowIcon* icon) {
   if (surface == nullptr) return;
   SDL_SetWindowIcon(window, surface);
   SDL_FreeSurface(surface);
+}
+
+Rect cursorSquare(const CursorImage& cursor) {
+  if (!cursor.visible) return {};
+  return {cursor.x - cursor.hotX, cursor.y - cursor.hotY, 16, 16};
 }
 
 }  // namespace
@@ -39,7 +54,6 @@ bool SdlWindow::open(const char* title, int modeWidth, int modeHeight, const Win
     return true;
   }
 
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   window_ =
@@ -49,102 +63,127 @@ bool SdlWindow::open(const char* title, int modeWidth, int modeHeight, const Win
     return false;
   }
   setIcon(window_, options.icon);
-  // No vsync: presenting must never hold the program up; frames are paced by the host instead.
-  renderer_ = SDL_CreateRenderer(window_, -1, 0);
-  if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-  if (renderer_ == nullptr) {
+  if (SDL_GetWindowSurface(window_) == nullptr) {
     *error = SDL_GetError();
     close();
     return false;
   }
   SDL_ShowCursor(SDL_DISABLE);
   SDL_StartTextInput();
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  SDL_RenderPresent(renderer_);
   displayChanged();
   return true;
 }
 
 void SdlWindow::close() {
-  if (enlarged_ != nullptr) SDL_DestroyTexture(enlarged_);
-  if (texture_ != nullptr) SDL_DestroyTexture(texture_);
-  if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+  if (conversion_ != nullptr) SDL_FreeSurface(conversion_);
   if (window_ != nullptr) SDL_DestroyWindow(window_);
-  texture_ = nullptr;
-  enlarged_ = nullptr;
-  renderer_ = nullptr;
+  conversion_ = nullptr;
   window_ = nullptr;
-  textureWidth_ = textureHeight_ = 0;
-  enlargedWidth_ = enlargedHeight_ = 0;
+  shown_ = nullptr;
 }
 
 View SdlWindow::view() const {
   int w = 0, h = 0;
-  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  SDL_GetWindowSizeInPixels(window_, &w, &h);
   return fitView(modeWidth_, modeHeight_, w, h);
 }
 
-bool SdlWindow::prepareEnlarged(int width, int height) {
-  if (enlarged_ != nullptr && enlargedWidth_ == width && enlargedHeight_ == height) return true;
-  if (enlarged_ != nullptr) SDL_DestroyTexture(enlarged_);
-  enlarged_ = nullptr;
-  enlargedWidth_ = enlargedHeight_ = 0;
-  if (!SDL_RenderTargetSupported(renderer_)) return false;
-  enlarged_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
-  if (enlarged_ == nullptr) return false;
-  SDL_SetTextureScaleMode(enlarged_, SDL_ScaleModeLinear);
-  enlargedWidth_ = width;
-  enlargedHeight_ = height;
-  return true;
+bool SdlWindow::changedParts(const Frame& frame, std::vector<Rect>* parts) const {
+  parts->clear();
+  if (frame.changed.all()) return false;
+  for (int i = 0; i < frame.changed.count(); ++i) parts->push_back(frame.changed[i]);
+  if (!sameCursor(frame.cursor, shownCursor_)) {
+    parts->push_back(cursorSquare(shownCursor_));
+    parts->push_back(cursorSquare(frame.cursor));
+  }
+  // Past half the picture, one pass over all of it is as quick.
+  int64_t area = 0;
+  for (const Rect& r : *parts) {
+    const Rect in = intersect(r, {0, 0, frame.width, frame.height});
+    if (in.width > 0 && in.height > 0) area += int64_t(in.width) * in.height;
+  }
+  return area * 2 <= int64_t(frame.width) * frame.height;
 }
 
-void SdlWindow::present(const Frame& frame) {
-  if (renderer_ == nullptr) return;
-  SDL_Texture* source = nullptr;
-  SDL_Rect dst{};
-  if (frame.width > 0 && frame.height > 0 && frame.pixels != nullptr) {
-    if (texture_ == nullptr || textureWidth_ != frame.width || textureHeight_ != frame.height) {
-      if (texture_ != nullptr) SDL_DestroyTexture(texture_);
-      texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                   frame.width, frame.height);
-      textureWidth_ = frame.width;
-      textureHeight_ = frame.height;
+void SdlWindow::drawWhole(const Frame& frame, SDL_Surface* target) {
+  SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
+  if (frame.width <= 0 || frame.height <= 0 || frame.pixels == nullptr) return;
+  const ColourTable colours = coloursFor(frame, target->format);
+  const Rect all{0, 0, frame.width, frame.height};
+  composeArea(frame, colours, all, picture_.data(), size_t(frame.width));
+  if (SDL_MUSTLOCK(target)) SDL_LockSurface(target);
+  scaler_.scale(picture_.data(), size_t(frame.width), all, static_cast<uint8_t*>(target->pixels),
+                size_t(target->pitch));
+  if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
+}
+
+void SdlWindow::present(const Frame& frame, bool whole) {
+  if (window_ == nullptr) return;
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (surface == nullptr) return;
+  // The drawing is done in 32-bit pixels; a window of another depth gets them converted.
+  SDL_Surface* target = surface;
+  if (surface->format->BytesPerPixel != 4) {
+    if (conversion_ == nullptr || conversion_->w != surface->w || conversion_->h != surface->h) {
+      if (conversion_ != nullptr) SDL_FreeSurface(conversion_);
+      conversion_ = SDL_CreateRGBSurfaceWithFormat(0, surface->w, surface->h, 32, SDL_PIXELFORMAT_ARGB8888);
+      if (conversion_ == nullptr) return;
+      whole = true;
     }
-    if (texture_ != nullptr) {
-      void* locked = nullptr;
-      int pitch = 0;
-      if (SDL_LockTexture(texture_, nullptr, &locked, &pitch) == 0) {
-        if (pitch == frame.width * 4) {
-          composeFrame(frame, static_cast<uint32_t*>(locked));
-        } else {
-          pixels_.resize(size_t(frame.width) * size_t(frame.height));
-          composeFrame(frame, pixels_.data());
-          for (int y = 0; y < frame.height; ++y) {
-            SDL_memcpy(static_cast<uint8_t*>(locked) + size_t(y) * size_t(pitch),
-                       pixels_.data() + size_t(y) * size_t(frame.width), size_t(frame.width) * 4);
-          }
-        }
-        SDL_UnlockTexture(texture_);
-      }
-      modeWidth_ = frame.width;
-      modeHeight_ = frame.height;
-      const View v = view();
-      dst = {v.picture.x, v.picture.y, v.picture.width, v.picture.height};
-      source = texture_;
-      if (v.smooth && prepareEnlarged(frame.width * v.scaleX, frame.height * v.scaleY)) {
-        // A sharp scale: whole-number enlargement first (nearest), the smooth final step below.
-        SDL_SetRenderTarget(renderer_, enlarged_);
-        SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-        SDL_SetRenderTarget(renderer_, nullptr);
-        source = enlarged_;
-      }
-    }
+    target = conversion_;
   }
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  if (source != nullptr) SDL_RenderCopy(renderer_, source, nullptr, &dst);
-  SDL_RenderPresent(renderer_);
+
+  const bool drawable = frame.width > 0 && frame.height > 0 && frame.pixels != nullptr;
+  if (drawable) {
+    modeWidth_ = frame.width;
+    modeHeight_ = frame.height;
+  }
+  const View place = drawable ? fitView(frame.width, frame.height, surface->w, surface->h) : View{};
+  if (surface != shown_ || surface->w != shownWidth_ || surface->h != shownHeight_ ||
+      !scaler_.sameGeometry(frame.width, frame.height, place)) {
+    scaler_.setGeometry(frame.width, frame.height, place);
+    whole = true;
+  }
+  if (drawable && (pictureWidth_ != frame.width || pictureHeight_ != frame.height)) {
+    picture_.assign(size_t(frame.width) * size_t(frame.height), 0);
+    pictureWidth_ = frame.width;
+    pictureHeight_ = frame.height;
+    whole = true;
+  }
+  if (!drawable) whole = true;
+  if (!whole) whole = !changedParts(frame, &parts_);
+
+  updates_.clear();
+  if (whole) {
+    drawWhole(frame, target);
+    updates_.push_back({0, 0, surface->w, surface->h});
+  } else {
+    const ColourTable colours = coloursFor(frame, target->format);
+    if (SDL_MUSTLOCK(target)) SDL_LockSurface(target);
+    // All parts are composed before any is scaled: a blended window pixel also reads picture pixels
+    // beside its part.
+    for (const Rect& part : parts_) composeArea(frame, colours, part, picture_.data(), size_t(frame.width));
+    for (const Rect& part : parts_) {
+      const Rect shows = scaler_.windowRect(part);
+      if (shows.width <= 0 || shows.height <= 0) continue;
+      scaler_.scale(picture_.data(), size_t(frame.width), part, static_cast<uint8_t*>(target->pixels),
+                    size_t(target->pitch));
+      updates_.push_back({shows.x, shows.y, shows.width, shows.height});
+    }
+    if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
+  }
+  if (target != surface) {
+    for (SDL_Rect r : updates_) SDL_BlitSurface(target, &r, surface, &r);
+  }
+  if (whole) {
+    SDL_UpdateWindowSurface(window_);
+  } else if (!updates_.empty()) {
+    SDL_UpdateWindowSurfaceRects(window_, updates_.data(), int(updates_.size()));
+  }
+  shown_ = surface;
+  shownWidth_ = surface->w;
+  shownHeight_ = surface->h;
+  shownCursor_ = frame.cursor;
 }
 
 void SdlWindow::toggleFullscreen() {
@@ -154,13 +193,13 @@ void SdlWindow::toggleFullscreen() {
 }
 
 Point SdlWindow::toScreen(int windowX, int windowY) const {
-  if (window_ == nullptr || renderer_ == nullptr) return {};
-  // Window positions are in the window's units; the picture is placed in output pixels.
-  int ww = 1, wh = 1, ow = 1, oh = 1;
+  if (window_ == nullptr) return {};
+  // Window positions are in the window's units; the picture is placed in its pixels.
+  int ww = 1, wh = 1, pw = 1, ph = 1;
   SDL_GetWindowSize(window_, &ww, &wh);
-  SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+  SDL_GetWindowSizeInPixels(window_, &pw, &ph);
   if (ww <= 0 || wh <= 0) return {};
-  const int x = int(int64_t(windowX) * ow / ww), y = int(int64_t(windowY) * oh / wh);
+  const int x = int(int64_t(windowX) * pw / ww), y = int(int64_t(windowY) * ph / wh);
   return areaToScreen(view().picture, modeWidth_, modeHeight_, x, y);
 }
 

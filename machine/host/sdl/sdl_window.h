@@ -1,5 +1,7 @@
 // The program's window: the page enlarged as view_geometry says (whole-number scales, or a sharp
-// scale through an enlarged copy), centred on black, the system pointer hidden over it.
+// scale), centred on black, the system pointer hidden over it. Drawn into the window's own surface,
+// and only where the picture changed: the changed area of the page and the cursor's old and new
+// squares.
 #pragma once
 
 #include <SDL.h>
@@ -8,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "machine/host/compose_frame.h"
 #include "machine/host/host.h"
+#include "machine/host/sdl/picture_scaler.h"
 #include "machine/host/sdl/view_geometry.h"
 #include "machine/host/sdl/window_options.h"
 
@@ -29,8 +33,9 @@ class SdlWindow {
   bool isOpen() const { return window_ != nullptr; }
   SDL_Window* handle() const { return window_; }
 
-  // Shows the frame (composed into the texture, then scaled into place).
-  void present(const Frame& frame);
+  // Shows the frame: what changed since the last present (frame.changed and the cursor), or all of
+  // it when `whole` or when the window or the mode changed since.
+  void present(const Frame& frame, bool whole);
   void toggleFullscreen();
   // The screen pixel under a window position.
   Point toScreen(int windowX, int windowY) const;
@@ -40,19 +45,25 @@ class SdlWindow {
   void displayChanged();
 
  private:
-  View view() const;  // in renderer output pixels
-  // The enlarged copy of a sharp scale, made when the size changes; false when the renderer has none.
-  bool prepareEnlarged(int width, int height);
+  View view() const;  // in window pixels
+  // The parts of the picture to draw again; false when all of it must be.
+  bool changedParts(const Frame& frame, std::vector<Rect>* parts) const;
+  void drawWhole(const Frame& frame, SDL_Surface* target);
 
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* texture_ = nullptr;
-  SDL_Texture* enlarged_ = nullptr;
-  int enlargedWidth_ = 0, enlargedHeight_ = 0;
   int modeWidth_ = 0, modeHeight_ = 0;
-  int textureWidth_ = 0, textureHeight_ = 0;
   int64_t refreshPeriod_ = 1000000 / 60;
-  std::vector<uint32_t> pixels_;
+
+  SDL_Surface* shown_ = nullptr;  // the window surface the last present drew into, and its size
+  int shownWidth_ = 0, shownHeight_ = 0;
+  SDL_Surface* conversion_ = nullptr;  // 32-bit stand-in when the window surface has another depth
+  // The composed page at mode size, in the target's pixel format, as the window shows it.
+  std::vector<uint32_t> picture_;
+  int pictureWidth_ = 0, pictureHeight_ = 0;
+  CursorImage shownCursor_;  // the cursor as the window shows it
+  PictureScaler scaler_;
+  std::vector<Rect> parts_;
+  std::vector<SDL_Rect> updates_;
 };
 
 }  // namespace machine::host

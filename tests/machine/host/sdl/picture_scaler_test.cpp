@@ -1,0 +1,114 @@
+#include "machine/host/sdl/picture_scaler.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace machine::host {
+namespace {
+
+constexpr uint32_t kUntouched = 0xDEADBEEF;
+
+struct Scaled {
+  std::vector<uint32_t> window;
+  Rect shows;
+};
+
+Scaled scaleInto(const PictureScaler& scaler, const std::vector<uint32_t>& picture, int pictureWidth,
+                 const Rect& area, int windowWidth, int windowHeight) {
+  Scaled s{std::vector<uint32_t>(size_t(windowWidth) * windowHeight, kUntouched), scaler.windowRect(area)};
+  scaler.scale(picture.data(), size_t(pictureWidth), area, reinterpret_cast<uint8_t*>(s.window.data()),
+               size_t(windowWidth) * 4);
+  return s;
+}
+
+bool inside(const Rect& r, int x, int y) {
+  return x >= r.x && x < r.x + r.width && y >= r.y && y < r.y + r.height;
+}
+
+// At whole-number scales every window pixel of the place shows the picture pixel under it,
+// floor(offset / scale) on each axis, as the pointer mapping reads it back; a part of the picture
+// fills exactly the window rectangle that shows it.
+TEST(PictureScaler, WholeNumberScalesRepeatEachPixelIntoExactlyItsRectangle) {
+  struct Case {
+    int width, height;
+    View view;
+    int windowWidth, windowHeight;
+  } const cases[] = {
+      {8, 6, {{0, 0, 16, 12}, 2, 2, false}, 16, 12},
+      {8, 6, {{3, 2, 8, 6}, 1, 1, false}, 14, 10},
+      {10, 5, {{1, 1, 40, 25}, 4, 5, false}, 44, 27},
+  };
+  const Rect areas[] = {{0, 0, 100, 100}, {2, 1, 3, 2}, {7, 4, 1, 1}, {-3, -3, 5, 5}, {5, 2, 0, 4}};
+  for (const Case& c : cases) {
+    PictureScaler scaler;
+    scaler.setGeometry(c.width, c.height, c.view);
+    ASSERT_TRUE(scaler.sameGeometry(c.width, c.height, c.view));
+    std::vector<uint32_t> picture(size_t(c.width) * c.height);
+    for (size_t i = 0; i < picture.size(); ++i) picture[i] = uint32_t(i + 1);
+    for (const Rect& area : areas) {
+      const Scaled s = scaleInto(scaler, picture, c.width, area, c.windowWidth, c.windowHeight);
+      const Rect in = intersect(area, {0, 0, c.width, c.height});
+      for (int wy = 0; wy < c.windowHeight; ++wy) {
+        for (int wx = 0; wx < c.windowWidth; ++wx) {
+          const int px = (wx - c.view.picture.x) / c.view.scaleX,
+                    py = (wy - c.view.picture.y) / c.view.scaleY;
+          const bool made = inside(c.view.picture, wx, wy) && inside(in, px, py);
+          ASSERT_EQ(inside(s.shows, wx, wy), made) << "window " << wx << "," << wy;
+          ASSERT_EQ(s.window[size_t(wy) * c.windowWidth + wx],
+                    made ? picture[size_t(py) * c.width + px] : kUntouched)
+              << c.width << "x" << c.height << " area " << area.x << "," << area.y << " window " << wx << ","
+              << wy;
+        }
+      }
+    }
+  }
+}
+
+// A sharp scale: 5 rows enlarged 5 times (25) shrunk onto 24 window rows. Every window row is one
+// picture row or, where two meet, a blend of the two; no more than one blended window row per edge;
+// columns at a whole-number scale stay unblended.
+TEST(PictureScaler, SharpScaleBlendsOnlyWhereTwoRowsMeet) {
+  const int width = 10, height = 5;
+  const View view{{0, 0, 40, 24}, 4, 5, true};
+  PictureScaler scaler;
+  scaler.setGeometry(width, height, view);
+  std::vector<uint32_t> picture(size_t(width) * height);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) picture[size_t(y) * width + x] = y % 2 ? 0xFFFFFFu : 0x000000u;
+
+  const Scaled s = scaleInto(scaler, picture, width, {0, 0, width, height}, 40, 24);
+  EXPECT_EQ(s.shows, (Rect{0, 0, 40, 24}));
+  int row = 0, blended = 0;
+  for (int wy = 0; wy < 24; ++wy) {
+    const uint32_t v = s.window[size_t(wy) * 40];
+    for (int wx = 1; wx < 40; ++wx) ASSERT_EQ(s.window[size_t(wy) * 40 + wx], v) << wx << "," << wy;
+    const uint32_t pure = row % 2 ? 0xFFFFFFu : 0u, next = row % 2 ? 0u : 0xFFFFFFu;
+    if (v == pure) continue;
+    if (v == next) {
+      ++row;
+      continue;
+    }
+    const uint32_t grey = v & 0xFF;
+    ASSERT_EQ(v, grey * 0x010101u) << "window row " << wy;
+    ++blended;
+    ++row;
+  }
+  EXPECT_EQ(row, height - 1);
+  EXPECT_LE(blended, height - 1);
+
+  // A part of one row reaches the window rows its blends touch, and only those.
+  const Scaled part = scaleInto(scaler, picture, width, {2, 2, 1, 1}, 40, 24);
+  EXPECT_EQ(part.shows.x, 8);
+  EXPECT_EQ(part.shows.width, 4);
+  EXPECT_LE(part.shows.y, 10);  // row 2 covers 9.6 to 14.4
+  EXPECT_GE(part.shows.y + part.shows.height, 14);
+  for (int wy = 0; wy < 24; ++wy)
+    for (int wx = 0; wx < 40; ++wx)
+      ASSERT_EQ(part.window[size_t(wy) * 40 + wx] != kUntouched, inside(part.shows, wx, wy))
+          << wx << "," << wy;
+}
+
+}  // namespace
+}  // namespace machine::host
