@@ -29,6 +29,7 @@ set(UIKIT_PUBLIC_HEADERS
     machine/dos/program.h
     machine/dos/runtime.h
     machine/host/host.h
+    machine/host/changed_area.h
     machine/host/scripted/scripted_host.h
     machine/host/window_icon.h
     machine/host/entry/program_entry.h
