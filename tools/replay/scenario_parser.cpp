@@ -288,7 +288,7 @@ class Parser {
       int more = 0;
       good = word.size() == 16 &&
              std::sscanf(word.c_str() + 10, "%c%2d:%2d%n", &sign, &offsetHours, &offsetMinutes, &more) == 3 &&
-             more == 6 && (sign == '+' || sign == '-') && offsetHours <= 14 && offsetMinutes <= 59;
+             more == 6 && (sign == '+' || sign == '-') && offsetHours <= 23 && offsetMinutes <= 59;
     }
     for (char c : word.substr(0, 10))
       good = good && (std::isdigit(static_cast<unsigned char>(c)) || c == '-');

@@ -1,6 +1,7 @@
 #include "machine/host/record/session_recorder.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 
 #include "machine/host/record/scenario_words.h"
@@ -13,24 +14,33 @@ constexpr int64_t kMicrosPerDay = 24LL * 3600 * 1000000;
 // so the exit is checked this long after the program ended.
 constexpr int64_t kExitMargin = 1000000;  // µs
 
-// `clock HH:MM:SS.UUUUUU YYYY-MM-DD+HH:MM`: the time of day at the first call and the day that the
-// run time's time() counts from, with the local offset from UTC that makes it that day's midnight.
+// `clock HH:MM:SS.UUUUUU YYYY-MM-DD+HH:MM`: the time of day at the first call, and the day the run
+// time's time() counts from: a UTC date and the offset that puts its midnight at `midnightEpoch`,
+// the local offset when the host's day is the local one.
 std::string clockLine(int64_t timeOfDay, int64_t midnightEpoch) {
+  constexpr int64_t kDay = 86400;
   if (timeOfDay < 0) timeOfDay = 0;
   if (timeOfDay >= kMicrosPerDay) timeOfDay = kMicrosPerDay - 1;
   const std::time_t nowSeconds = std::time(nullptr);
   std::tm local{};
   localtime_r(&nowSeconds, &local);
-  const long offset = local.tm_gmtoff;
-  const std::time_t dayStart = std::time_t(midnightEpoch + offset);
-  std::tm day{};
-  gmtime_r(&dayStart, &day);
+  const int64_t localOffset = local.tm_gmtoff;
+  const int64_t floorDay = midnightEpoch - ((midnightEpoch % kDay) + kDay) % kDay;
+  int64_t dayStart = floorDay;
+  for (int64_t d : {floorDay - kDay, floorDay + kDay}) {
+    const int64_t offset = d - midnightEpoch, best = dayStart - midnightEpoch;
+    if (std::llabs(offset) < kDay && std::llabs(offset - localOffset) < std::llabs(best - localOffset))
+      dayStart = d;
+  }
+  const int64_t offset = dayStart - midnightEpoch, size = std::llabs(offset);
+  const std::time_t day = std::time_t(dayStart);
+  std::tm date{};
+  gmtime_r(&day, &date);
   const int64_t seconds = timeOfDay / 1000000;
   char text[96];
-  std::snprintf(text, sizeof text, "clock %02d:%02d:%02d.%06d %04d-%02d-%02d%c%02ld:%02ld",
-                int(seconds / 3600), int(seconds / 60 % 60), int(seconds % 60), int(timeOfDay % 1000000),
-                day.tm_year + 1900, day.tm_mon + 1, day.tm_mday, offset < 0 ? '-' : '+',
-                (offset < 0 ? -offset : offset) / 3600, (offset < 0 ? -offset : offset) / 60 % 60);
+  std::snprintf(text, sizeof text, "clock %02d:%02d:%02d.%06d %04d-%02d-%02d%c%02d:%02d", int(seconds / 3600),
+                int(seconds / 60 % 60), int(seconds % 60), int(timeOfDay % 1000000), date.tm_year + 1900,
+                date.tm_mon + 1, date.tm_mday, offset < 0 ? '-' : '+', int(size / 3600), int(size / 60 % 60));
   return text;
 }
 
@@ -70,12 +80,16 @@ void SessionRecorder::attach(Machine* machine) {
   host_.attach(this);
 }
 
+// The program's first call sets the start, at the time the program sees when the call returns (or
+// when input comes during it), as the replay tool counts it.
+void SessionRecorder::start() {
+  if (started_) return;
+  started_ = true;
+  origin_ = host_.now();
+  write(clockLine(origin_, host_.midnightEpoch()));
+}
+
 void SessionRecorder::programCalled() {
-  if (!started_) {
-    started_ = true;
-    origin_ = host_.now();
-    write(clockLine(origin_, host_.midnightEpoch()));
-  }
   // The program may have read the mouse since the last move came.
   if (movePending_ && machine_->buttonReads() != readsAtMove_) writeMove();
 }
@@ -88,6 +102,7 @@ void SessionRecorder::service(bool idle) {
     quitTaken();
     throw;
   }
+  start();
 }
 
 void SessionRecorder::sleepUntil(int64_t time) {
@@ -98,11 +113,13 @@ void SessionRecorder::sleepUntil(int64_t time) {
     quitTaken();
     throw;
   }
+  start();
 }
 
 // The host ends the program on a quit request: the window closed (input the replay gives as
 // `close`) or a signal, which stops the recording with the program still running.
 void SessionRecorder::quitTaken() {
+  start();
   if (stopped_) return;
   writeMove();
   if (stoppedBySignal_ && stoppedBySignal_()) {
@@ -112,9 +129,12 @@ void SessionRecorder::quitTaken() {
   } else {
     input("close");
   }
+  // The program is ending: input from now on never reaches it in a replay.
+  inputEnded_ = true;
 }
 
 bool SessionRecorder::finish(int status, std::string* error) {
+  start();
   writeMove();
   if (!stopped_) {
     write("# The program ended here, with status " + std::to_string(status) + ".");
@@ -135,6 +155,7 @@ bool SessionRecorder::cursorShown() {
 void SessionRecorder::pointerMoved(int x, int y) {
   // A move the program never read is replaced by this one; one it read stays in the recording.
   if (movePending_ && machine_->buttonReads() != readsAtMove_) writeMove();
+  start();
   const bool shown = cursorShown();
   machine_->pointerMoved(x, y);
   movePending_ = true;
@@ -147,6 +168,7 @@ void SessionRecorder::pointerMoved(int x, int y) {
 }
 
 void SessionRecorder::buttonsChanged(unsigned buttons) {
+  start();
   writeMove();
   for (unsigned bit = 1; bit <= 4; bit <<= 1) {
     if ((buttons ^ buttons_) & bit)
@@ -157,12 +179,14 @@ void SessionRecorder::buttonsChanged(unsigned buttons) {
 }
 
 void SessionRecorder::keyTyped(uint8_t scanCode, uint8_t character) {
+  start();
   writeMove();
   input(keyCommand(scanCode, character));
   machine_->keyTyped(scanCode, character);
 }
 
 void SessionRecorder::modifiersChanged(uint8_t flags) {
+  start();
   writeMove();
   for (unsigned bit = 1; bit < 0x100; bit <<= 1) {
     const char* name = modifierName(uint8_t(bit));
@@ -176,11 +200,13 @@ void SessionRecorder::modifiersChanged(uint8_t flags) {
 void SessionRecorder::writeMove() {
   if (!movePending_) return;
   movePending_ = false;
+  if (inputEnded_) return;
   writeAt(moveTime_, "move " + std::to_string(moveX_) + " " + std::to_string(moveY_));
 }
 
 void SessionRecorder::input(const std::string& command) {
-  writeAt(started_ ? host_.now() - origin_ : 0, command);
+  if (inputEnded_) return;
+  writeAt(host_.now() - origin_, command);
 }
 
 void SessionRecorder::writeAt(int64_t time, const std::string& command) {

@@ -52,6 +52,7 @@ class SessionRecorder final : public Host, public Machine {
   uint64_t buttonReads() override { return machine_->buttonReads(); }
 
  private:
+  void start();
   void programCalled();
   void quitTaken();
   // Writes `at TIME COMMAND` for input that reached the machine now.
@@ -67,9 +68,11 @@ class SessionRecorder final : public Host, public Machine {
   std::function<bool()> stoppedBySignal_;
   RecordingFile file_;
   std::string writeError_;
-  bool started_ = false, stopped_ = false;
-  int64_t origin_ = 0;    // host time of the program's first call
-  int64_t lastTime_ = 0;  // machine time of the last line written
+  bool started_ = false;
+  bool inputEnded_ = false;  // a quit request was taken
+  bool stopped_ = false;     // nothing more is written
+  int64_t origin_ = 0;       // host time of the program's first call
+  int64_t lastTime_ = 0;     // machine time of the last line written
 
   // A move the machine has and the recording has not yet written.
   bool movePending_ = false;
