@@ -80,7 +80,9 @@ struct Recording {
     return lines;
   }
 
-  const std::string path = "session_recorder_test.scn";
+  // One file per test: the tests may run at once in one folder.
+  const std::string path =
+      std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".scn";
   ScriptedHost host;
   PolledMachine machine;
   bool signalled = false;
