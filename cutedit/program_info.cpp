@@ -15,7 +15,7 @@ const machine::host::ProgramInfo program = {
     "Capture writes the cut-out to NAME.cut and getter reads NAME.cut, in the current folder.",
     main,
     kDataFiles,
-    nullptr,
+    "cutedit-icon.png",
 };
 
 }  // namespace cutedit

@@ -16,7 +16,7 @@ const machine::host::ProgramInfo program = {
     "  files in the current folder.",
     main,
     kDataFiles,
-    nullptr,
+    "paintbox-icon.png",
 };
 
 }  // namespace paintbox

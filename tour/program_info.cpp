@@ -13,7 +13,7 @@ const machine::host::ProgramInfo program = {
     "\"Save bg\" writes Notes.w in the current folder; closing the window reads it back.",
     main,
     kDataFiles,
-    nullptr,
+    "tour-icon.png",
 };
 
 }  // namespace tour

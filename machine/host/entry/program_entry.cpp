@@ -10,6 +10,7 @@
 
 #include "machine/dos/data_files.h"
 #include "machine/host/entry/command_line.h"
+#include "machine/host/png/png_image.h"
 #include "machine/host/sdl/run_with_sdl.h"
 #include "tools/replay/play_file.h"
 
@@ -46,6 +47,33 @@ void warnWhenNoDataFiles(const ProgramInfo& program, const std::vector<std::stri
                program.name, which.c_str(), where.c_str());
 }
 
+// The pixels of the program's window icon (0xAARRGGBB), from its PNG data file; none when there is
+// no icon to be had.
+std::vector<uint32_t> loadIcon(const char* name, int* width, int* height) {
+  std::vector<uint32_t> argb;
+  if (name == nullptr) return argb;
+  std::FILE* file = dos::openDataFile(name);
+  if (file == nullptr) return argb;
+  std::vector<uint8_t> bytes;
+  uint8_t buffer[4096];
+  constexpr size_t kLargest = 1 << 20;
+  for (size_t n; bytes.size() <= kLargest && (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) {
+    bytes.insert(bytes.end(), buffer, buffer + n);
+  }
+  std::fclose(file);
+  png::Limits limits;
+  limits.maxWidth = limits.maxHeight = 512;
+  png::DecodedImage image;
+  std::string error;
+  if (bytes.size() > kLargest || !png::decode(bytes.data(), bytes.size(), limits, &image, &error))
+    return argb;
+  for (const png::Rgba8& p : image.rgba)
+    argb.push_back(uint32_t(p.a) << 24 | uint32_t(p.r) << 16 | uint32_t(p.g) << 8 | p.b);
+  *width = image.width;
+  *height = image.height;
+  return argb;
+}
+
 }  // namespace
 
 int runProgram(int argc, char** argv, const ProgramInfo& program) {
@@ -65,8 +93,7 @@ int runProgram(int argc, char** argv, const ProgramInfo& program) {
       std::fputs(versionText(named).c_str(), stdout);
       return 0;
     case CommandLine::Action::usageError:
-      std::fprintf(stderr, "%s: %s\n%s", program.name, line.error.c_str(),
-                   usageText(program, folders).c_str());
+      std::fprintf(stderr, "%s: %s\n%s", named.name, line.error.c_str(), usageText(named, folders).c_str());
       return 2;
     case CommandLine::Action::run:
       break;
@@ -79,7 +106,10 @@ int runProgram(int argc, char** argv, const ProgramInfo& program) {
   WindowOptions window;
   window.fullscreen = line.options.fullscreen;
   window.scale = line.options.scale;
-  window.icon = program.icon;
+  WindowIcon icon;
+  const std::vector<uint32_t> iconPixels = loadIcon(program.iconFile, &icon.width, &icon.height);
+  icon.argb = iconPixels.data();
+  if (!iconPixels.empty()) window.icon = &icon;
   RecordingRequest recording;
   recording.path = line.options.record;
   recording.header = versionText(program);

@@ -3,8 +3,6 @@
 /// data files it reads at start-up, its window icon and the routine that runs it.
 #pragma once
 
-#include "machine/host/window_icon.h"
-
 namespace machine::host {
 
 /// A program's description, handed to runProgram by its main.
@@ -15,7 +13,8 @@ struct ProgramInfo {
   int (*entry)();       ///< runs the program from start to end and returns its exit status
   /// The program's own icon and button files (nullptr-terminated): looked up in the data folders.
   const char* const* dataFiles = nullptr;
-  const WindowIcon* icon = nullptr;  ///< the window's icon; null for the system's default
+  // Its window icon: a PNG data file (made at build time of one of its icons), or nullptr.
+  const char* iconFile = nullptr;  ///< the window's icon; null for the system's default
 };
 
 }  // namespace machine::host

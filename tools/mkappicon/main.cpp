@@ -1,0 +1,68 @@
+// mkappicon IN.png OUT.png SIZE: a program's application icon, SIZE by SIZE pixels, made from one of
+// its own icons (as picconv writes it: an indexed PNG). A picture that is not square is put on a
+// square of its top-left pixel's colour; the square is then enlarged or reduced by nearest-neighbour
+// sampling, so the icon's pixels stay sharp. Exit status 0, or 1 with the cause on standard error.
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "machine/host/png/png_image.h"
+
+namespace png = machine::host::png;
+
+namespace {
+
+constexpr int kMaxSize = 1024;
+
+int fail(const std::string& message) {
+  std::fprintf(stderr, "mkappicon: %s\n", message.c_str());
+  return 1;
+}
+
+png::IndexedImage iconOfSize(const png::DecodedImage& in, int size) {
+  const int side = std::max(in.width, in.height);
+  const int left = (side - in.width) / 2, top = (side - in.height) / 2;
+  png::IndexedImage out;
+  out.width = out.height = size;
+  for (const png::Rgba8& c : in.palette) out.palette.push_back({c.r, c.g, c.b});
+  out.pixels.resize(size_t(size) * size_t(size));
+  for (int y = 0; y < size; ++y) {
+    for (int x = 0; x < size; ++x) {
+      // The source pixel under this pixel's centre.
+      const int sx = int((2 * int64_t(x) + 1) * side / (2 * int64_t(size))) - left;
+      const int sy = int((2 * int64_t(y) + 1) * side / (2 * int64_t(size))) - top;
+      const bool inside = sx >= 0 && sy >= 0 && sx < in.width && sy < in.height;
+      out.pixels[size_t(y) * size_t(size) + size_t(x)] =
+          inside ? in.indices[size_t(sy) * size_t(in.width) + size_t(sx)] : in.indices[0];
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 4) return fail("usage: mkappicon IN.png OUT.png SIZE");
+  const int size = std::atoi(argv[3]);
+  if (size < 1 || size > kMaxSize) return fail(std::string("size must be 1 to 1024, not ") + argv[3]);
+  std::ifstream file(argv[1], std::ios::binary);
+  const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  if (!file.good() && !file.eof()) return fail(std::string("cannot read ") + argv[1]);
+  png::DecodedImage image;
+  std::string error;
+  if (!png::decode(bytes.data(), bytes.size(), png::Limits{}, &image, &error)) {
+    return fail(std::string(argv[1]) + ": " + error);
+  }
+  if (!image.indexed) return fail(std::string(argv[1]) + ": not an indexed picture");
+  std::vector<uint8_t> out;
+  if (!png::encodeIndexed(iconOfSize(image, size), &out, &error)) return fail(error);
+  std::FILE* f = std::fopen(argv[2], "wb");
+  if (f == nullptr) return fail(std::string("cannot write ") + argv[2]);
+  const bool written = std::fwrite(out.data(), 1, out.size(), f) == out.size();
+  if (std::fclose(f) != 0 || !written) return fail(std::string("cannot write ") + argv[2]);
+  return 0;
+}
