@@ -40,3 +40,16 @@ function(glob_test name)
                          PROPERTIES ENVIRONMENT "UIKIT_RUN_DIR=${RUN_DIR}")
   endif()
 endfunction()
+
+# Installs a program under another name (install(TARGETS) cannot rename), stripped like the others
+# when the installation strips (cmake --install --strip, cpack).
+function(install_program_as target name)
+  install(PROGRAMS $<TARGET_FILE:${target}> DESTINATION ${CMAKE_INSTALL_BINDIR} RENAME ${name} COMPONENT programs)
+  set(file "\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/${name}")
+  if(IS_ABSOLUTE ${CMAKE_INSTALL_BINDIR})
+    set(file "\$ENV{DESTDIR}${CMAKE_INSTALL_BINDIR}/${name}")
+  endif()
+  install(CODE "if(CMAKE_INSTALL_DO_STRIP)
+  execute_process(COMMAND \"${CMAKE_STRIP}\" \"${file}\")
+endif()" COMPONENT programs)
+endfunction()
