@@ -23,7 +23,8 @@ round_trip() {
 }
 
 count=0
-for file in "$rundir"/*; do
+# The icon and button files (the run folder's window icons are PNGs already).
+for file in "$rundir"/*.icn "$rundir"/*.btn; do
   [ -f "$file" ] || continue
   round_trip "$file"
   count=$((count + 1))
