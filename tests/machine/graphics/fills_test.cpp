@@ -1,7 +1,10 @@
 // Fill styles, bars, filled polygons, circles, arcs and ellipses.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
+#include <ostream>
 #include <set>
 #include <vector>
 
@@ -14,11 +17,35 @@ using namespace bgi;
 using graphics_test::GraphicsTest;
 using graphics_test::Rows;
 
+struct Box {
+  int left, top, right, bottom;
+  bool empty() const { return left > right; }
+  bool operator==(const Box&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const Box& b) {
+  return os << "(" << b.left << "," << b.top << ")-(" << b.right << "," << b.bottom << ")";
+}
+
 class FillsTest : public GraphicsTest {
  protected:
   void SetUp() override {
     GraphicsTest::SetUp();
     enterVga();
+  }
+
+  // The smallest rectangle holding every non-zero pixel of page 0; empty when there is none.
+  static Box drawnBox() {
+    Box b{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
+    const uint8_t* p = page(0);
+    const int w = width(), h = height();
+    for (int y = 0; y < h; ++y, p += w) {
+      for (int x = 0; x < w; ++x) {
+        if (p[x] == 0) continue;
+        b = {std::min(b.left, x), std::min(b.top, y), std::max(b.right, x), std::max(b.bottom, y)};
+      }
+    }
+    return b;
   }
 };
 
@@ -270,9 +297,7 @@ TEST_F(FillsTest, EllipsesReachTheirFourExtremePointsForAllRadii) {
       EXPECT_EQ(at(320 + rx, 240), 14);
       EXPECT_EQ(at(320, 240 - ry), 14);
       EXPECT_EQ(at(320, 240 + ry), 14);
-      EXPECT_EQ(changedOutside(std::vector<uint8_t>(size_t(width()) * height(), 0), 320 - rx, 240 - ry,
-                               320 + rx, 240 + ry),
-                0);
+      EXPECT_EQ(drawnBox(), (Box{320 - rx, 240 - ry, 320 + rx, 240 + ry}));
     }
   }
 }
@@ -349,7 +374,7 @@ TEST_F(FillsTest, EllipsesAndArcsTakeTheLineStyle) {
   setlinestyle(USERBIT_LINE, 0x0000, NORM_WIDTH);
   ellipse(100, 100, 0, 360, 60, 25);
   arc(100, 100, 10, 100, 30);
-  EXPECT_EQ(changedOutside(std::vector<uint8_t>(size_t(width()) * height(), 0), 0, 0, -1, -1), 0);
+  EXPECT_TRUE(drawnBox().empty());
   setlinestyle(SOLID_LINE, 0, NORM_WIDTH);
 }
 
