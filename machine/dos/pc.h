@@ -49,7 +49,6 @@ class Pc final : public machine::host::Machine {
   void sleepUntil(int64_t time);
   // The exit service: from now on the program is ending.
   [[noreturn]] void exitProgram(int status);
-  bool ending() const { return ending_; }
 
   // int 10h function 0: enters a BIOS video mode (pages cleared, the BIOS's palette) and opens the
   // host's display for it, or closes it for the text mode. False for a mode the adapter lacks.

@@ -4,11 +4,9 @@
 // come from the run time's save fault hook; a folder in the way is a real one.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -17,6 +15,7 @@
 #include "machine/dos/file_access.h"
 #include "paintbox/entry.h"
 #include "tests/support/file_bytes.h"
+#include "tests/support/scratch_folder.h"
 #include "tools/replay/runner.h"
 #include "tools/replay/scenario.h"
 
@@ -66,19 +65,8 @@ struct Case {
 
 class FailedSaveTest : public ::testing::TestWithParam<Case> {
  protected:
-  void SetUp() override {
-    home_ = fs::current_path();
-    char pattern[] = "failed-save-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    folder_ = home_ / pattern;
-    fs::current_path(folder_);
-  }
-  void TearDown() override {
-    dos::setSaveFaultHook(nullptr);
-    fs::current_path(home_);
-    fs::remove_all(folder_);
-  }
-  fs::path home_, folder_;
+  void TearDown() override { dos::setSaveFaultHook(nullptr); }
+  test_support::ScratchFolder folder_{"failed-save"};
 };
 
 TEST_P(FailedSaveTest, KeepsTheOldFileAndTellsTheUser) {
@@ -122,7 +110,7 @@ TEST_P(FailedSaveTest, KeepsTheOldFileAndTellsTheUser) {
     EXPECT_EQ(test_support::readBytes(target), old);
   }
   int entries = 0;
-  for (const auto& e : fs::directory_iterator(folder_)) {
+  for (const auto& e : fs::directory_iterator(folder_.path())) {
     EXPECT_EQ(e.path().filename(), target);
     ++entries;
   }

@@ -2,10 +2,8 @@
 // and returns at once: a FIFO without a writer would otherwise block the open for good.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include <filesystem>
-
+#include "tests/support/scratch_folder.h"
 #include "tests/uikit/machine_test.h"
 #include "uikit/controls/button.h"
 #include "uikit/controls/icon_button.h"
@@ -16,23 +14,11 @@
 namespace uikit::testing {
 namespace {
 
-namespace fs = std::filesystem;
-
 class FileReadersTest : public MachineTest, public ::testing::WithParamInterface<bool> {
  protected:
   void SetUp() override {
     MachineTest::SetUp();
     start(Mode::VgaHigh);
-    home_ = fs::current_path();
-    char pattern[] = "readers-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    folder_ = home_ / pattern;
-    fs::current_path(folder_);
-  }
-  void TearDown() override {
-    fs::current_path(home_);
-    fs::remove_all(folder_);
-    MachineTest::TearDown();
   }
   // A FIFO, or a folder, under the name.
   void putInTheWay(const char* name) {
@@ -41,7 +27,7 @@ class FileReadersTest : public MachineTest, public ::testing::WithParamInterface
     else
       ASSERT_EQ(mkdir(name, 0700), 0);
   }
-  fs::path home_, folder_;
+  test_support::ScratchFolder folder_{"readers"};
 };
 
 TEST_P(FileReadersTest, RefuseWhatIsNotARegularFile) {
