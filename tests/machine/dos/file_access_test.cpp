@@ -8,9 +8,10 @@
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <set>
 #include <string>
+
+#include "tests/support/file_bytes.h"
 
 namespace {
 
@@ -30,10 +31,7 @@ class FileAccessTest : public ::testing::Test {
   void put(const std::string& name, const std::string& bytes) const {
     std::ofstream(path(name), std::ios::binary) << bytes;
   }
-  std::string contents(const std::string& name) const {
-    std::ifstream in(path(name), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
+  std::string contents(const std::string& name) const { return test_support::readText(path(name)); }
   std::set<std::string> entries() const {
     std::set<std::string> names;
     DIR* d = opendir(dir_.c_str());

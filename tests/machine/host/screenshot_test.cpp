@@ -8,7 +8,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
+
+#include "tests/support/file_bytes.h"
 
 namespace machine::host::png {
 namespace {
@@ -41,8 +42,7 @@ class ScreenshotTest : public ::testing::Test {
   }
 
   DecodedImage read(const std::string& name) {
-    std::ifstream in(folder_ / name, std::ios::binary);
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::vector<uint8_t> bytes = test_support::readBytes(folder_ / name);
     DecodedImage image;
     std::string error;
     EXPECT_TRUE(decode(bytes.data(), bytes.size(), Limits{}, &image, &error)) << error;
