@@ -3,14 +3,13 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "tests/support/scratch_folder.h"
 #include "tests/uikit/machine_test.h"
 
 namespace uikit::testing {
@@ -19,16 +18,11 @@ class ControlFixture : public MachineTest {
  protected:
   void SetUp() override {
     MachineTest::SetUp();
-    home_ = std::filesystem::current_path();
-    char pattern[] = "controls-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    folder_ = home_ / pattern;
-    std::filesystem::current_path(folder_);
+    folder_.emplace("controls");
   }
   void TearDown() override {
     MachineTest::TearDown();
-    std::filesystem::current_path(home_);
-    std::filesystem::remove_all(folder_);
+    folder_.reset();
   }
 
   // Paints a w x h test picture at (0, 0), each pixel its own colour from (x * 3 + y * 5 + 1), and
@@ -72,8 +66,7 @@ class ControlFixture : public MachineTest {
   }
 
  private:
-  std::filesystem::path home_;
-  std::filesystem::path folder_;
+  std::optional<test_support::ScratchFolder> folder_;
 };
 
 }  // namespace uikit::testing
