@@ -79,6 +79,7 @@ class Pc final : public machine::host::Machine {
   void keyTyped(uint8_t scanCode, uint8_t character) override;
   void modifiersChanged(uint8_t biosShiftFlags) override;
   uint64_t buttonReads() override { return buttonReads_; }
+  int64_t nextTimerInterrupt() override { return timer_.nextPeriodEnd(); }
   void countButtonRead() { ++buttonReads_; }
 
  private:

@@ -76,6 +76,9 @@ class Machine {
   /// How many times the program has read the buttons so far (mouse function 3): a host that receives
   /// a press and its release together holds the release until the program has seen the press.
   virtual uint64_t buttonReads() { return 0; }
+  /// Host time (µs, as Host::now) at which the next timer interrupt falls due: a host that blocks while
+  /// the program is idle wakes by then, so the program's clock and timer handler keep their schedule.
+  virtual int64_t nextTimerInterrupt() { return INT64_MAX; }
 };
 
 /// Ends the program with a status: thrown by the machine's exit service (and by a host on a quit

@@ -5,7 +5,6 @@
 namespace machine::host {
 namespace {
 
-constexpr int16_t kAmplitude = 3000;      // about a tenth of full scale: audible, not harsh
 constexpr int64_t kKeepDevice = 3000000;  // µs of silence before the device is let go
 
 // The ALSA library writes every failed lookup of a card to standard error (eight lines at each
@@ -92,7 +91,7 @@ void SpeakerAudio::idle(int64_t now) {
 void SpeakerAudio::callback(void* self, Uint8* stream, int length) {
   auto* speaker = static_cast<SpeakerAudio*>(self);
   speaker->wave_.fill(reinterpret_cast<int16_t*>(stream), length / int(sizeof(int16_t)),
-                      speaker->hz_.load(std::memory_order_relaxed), speaker->sampleRate_, kAmplitude);
+                      speaker->hz_.load(std::memory_order_relaxed), speaker->sampleRate_, kSpeakerAmplitude);
 }
 
 }  // namespace machine::host

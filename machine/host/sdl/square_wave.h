@@ -6,6 +6,7 @@
 namespace machine::host {
 
 constexpr unsigned kHighestAudible = 20000;  // higher frequencies are silence ("inaudible" tones)
+constexpr int16_t kSpeakerAmplitude = 3000;  // about a tenth of full scale: audible, not harsh
 
 struct SquareWave {
   uint32_t phase = 0;  // position in the period, in 1/2^32 of a period
