@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# web.sh: installs what is missing, then builds the browser site in build-web/site/ (the data files
+# are made by the native build's mkpicture).
+# web.sh serve [PORT]: serves build-web/site/ on 127.0.0.1 (port 8000 unless given).
+set -eu
+cd "$(dirname "$0")/.."
+
+if [ "${1:-}" = serve ]; then
+  port=${2:-8000}
+  [ -f build-web/site/index.html ] || { echo "no site yet: run bash scripts/web.sh first" >&2; exit 1; }
+  echo "Serving the site at http://127.0.0.1:$port/ (Ctrl+C stops)"
+  exec python3 -m http.server "$port" --bind 127.0.0.1 --directory build-web/site
+fi
+
+bash scripts/deps.sh
+# emcc runs its JavaScript tools with the first node on PATH; when that node is not Debian's it does
+# not see Debian's node modules (acorn), so name their folder.
+export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
+jobs=$(nproc)
+if [ ! -x build/bin/mkpicture ]; then
+  cmake -S . -B build >/dev/null
+  cmake --build build -j "$jobs" --target mkpicture
+fi
+emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DUIKIT_MKPICTURE="$PWD/build/bin/mkpicture" >/dev/null
+cmake --build build-web -j "$jobs"
+echo "Site built in build-web/site/ (bash scripts/web.sh serve)"
