@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Runs every test: a normal build with all tests (unit, scenario, end-to-end under Xvfb) and the
-# reference documentation, then a build with AddressSanitizer and UndefinedBehaviorSanitizer running
-# the unit, scenario and input-storm tests, then the fuzz harnesses (clang) for a bounded number of
-# inputs each.
+# reference documentation, the web site in headless Chromium, then a build with AddressSanitizer and
+# UndefinedBehaviorSanitizer running the unit, scenario and input-storm tests, then the fuzz
+# harnesses (clang) for a bounded number of inputs each.
 set -eu
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -10,6 +10,9 @@ bash scripts/build.sh build
 (cd build && ctest --output-on-failure -j "$jobs")
 # The reference documentation: any Doxygen warning fails the run.
 cmake --build build --target docs
+# The web site, built with the native build's mkpicture, in headless Chromium.
+bash scripts/web.sh
+python3 tests/e2e/web/browser_test.py build-web/site build
 bash scripts/build.sh build-asan -DUIKIT_SANITIZE=ON -DUIKIT_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=Debug
 (cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
    ctest --output-on-failure -j "$jobs" -LE e2e)

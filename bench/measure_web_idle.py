@@ -1,0 +1,49 @@
+"""CPU use of an idle program page in headless Chromium beside a blank page's, in % of one core.
+
+    python3 bench/measure_web_idle.py [SITE_DIR [SECONDS]]
+
+Counts the user and system time of all the browser's processes while the page sits untouched."""
+
+import os
+import sys
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e", "web"))
+from browser import Browser, Site, wait_until  # noqa: E402
+
+SITE = sys.argv[1] if len(sys.argv) > 1 else "build-web/site"
+SECONDS = float(sys.argv[2]) if len(sys.argv) > 2 else 20.0
+
+
+def idle_cpu(browser, page):
+    time.sleep(3)  # let start-up work settle
+    cpu, wall = browser.cpu_seconds(), time.monotonic()
+    time.sleep(SECONDS)
+    return 100.0 * (browser.cpu_seconds() - cpu) / (time.monotonic() - wall)
+
+
+def main():
+    site = Site(os.path.abspath(SITE))
+    results = {}
+    try:
+        for name in ("blank", "paintbox", "cutedit", "tour"):
+            browser = Browser()  # a browser of its own for each page, so nothing else runs beside it
+            try:
+                if name == "blank":
+                    page = browser.new_page("about:blank")
+                else:
+                    page = browser.new_page(site.url + name + ".html")
+                    wait_until(lambda: page.evaluate("document.getElementById('status').textContent")
+                               == name + " running", name + " starts")
+                results[name] = idle_cpu(browser, page)
+            finally:
+                browser.close()
+            print(f"{name:9} {results[name]:5.2f} % of a core")
+    finally:
+        site.close()
+    for name in ("paintbox", "cutedit", "tour"):
+        print(f"{name} idle above the blank page: {results[name] - results['blank']:+.2f} % of a core")
+
+
+if __name__ == "__main__":
+    main()
