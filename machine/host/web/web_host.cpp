@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "machine/dos/data_files.h"
 #include "machine/dos/program.h"
 #include "machine/host/sdl/code_page_437.h"
 #include "machine/host/sdl/key_map.h"
@@ -14,7 +15,8 @@
 namespace machine::host {
 namespace {
 
-constexpr int64_t kPumpInterval = 1000;  // µs between looks at the event queue while busy
+constexpr const char* kPackedDataFolder = "/data";  // where the page's data package puts its files
+constexpr int64_t kPumpInterval = 1000;             // µs between looks at the event queue while busy
 // The host waits after this many services in a row found nothing new, or this long (as the SDL host).
 constexpr int kIdleCallsBeforeWaiting = 100;
 constexpr int64_t kIdleBeforeWaiting = 2000;    // µs
@@ -269,11 +271,12 @@ void WebHost::writeStandardOutput(const char* data, size_t size) {
   page_output(data, int(size));
 }
 
-int runInBrowser(int (*entry)()) {
+int runInBrowser(const ProgramInfo& program) {
+  dos::setDataFolders({kPackedDataFolder});
   int status;
   {
     WebHost host;
-    status = dos::runProgram(host, entry);
+    status = dos::runProgram(host, program.entry);
     install(nullptr);
   }
   page_ended(status);

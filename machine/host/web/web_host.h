@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "machine/host/entry/program_info.h"
 #include "machine/host/host.h"
 
 namespace machine::host {
@@ -81,7 +82,9 @@ class WebHost final : public Host {
   uint8_t lastKeyScan_ = 0;  // scan code of the key whose text comes next
 };
 
-// Runs the entry on the machine in the page and returns its exit status; the page shows the end.
-int runInBrowser(int (*entry)());
+// Runs the program on the machine in the page and returns its exit status; the page shows the end.
+// The program's own files come from the page's packed data folder, the user's are in the current
+// folder.
+int runInBrowser(const ProgramInfo& program);
 
 }  // namespace machine::host

@@ -5,7 +5,6 @@
   'use strict';
   const program = document.body.dataset.program;
   const folder = '/home/web_user/' + program;  // the program's current folder, kept in IndexedDB
-  const dataFolder = '/data';                  // the program's own files, packed with the page
   const canvas = document.getElementById('screen');
   const stage = document.getElementById('stage');
   const context = canvas.getContext('2d', {alpha: false});
@@ -220,7 +219,6 @@
   });
 
   // ---- Files: the program's folder in IndexedDB, written back after every save.
-  const ownFiles = new Set();
   let syncing = false, syncAgain = false;
   function saveFolder() {
     if (syncing) {
@@ -244,7 +242,8 @@
     fileUrls.forEach(url => URL.revokeObjectURL(url));
     fileUrls = [];
     fileList.textContent = '';
-    const names = FS.readdir(folder).filter(n => n !== '.' && n !== '..' && !ownFiles.has(n)).sort();
+    // Names starting with a dot are not the user's (a save's temporary file).
+    const names = FS.readdir(folder).filter(n => !n.startsWith('.')).sort();
     for (const name of names) {
       const path = folder + '/' + name;
       if (!FS.isFile(FS.stat(path).mode)) continue;
@@ -264,8 +263,8 @@
 
   upload.addEventListener('change', async () => {
     for (const file of Array.from(upload.files)) {
-      if (ownFiles.has(file.name) || file.name.startsWith('.')) {
-        setStatus(file.name + ' was not taken: that name is one of ' + program + "'s own files");
+      if (file.name.startsWith('.')) {
+        setStatus(file.name + ' was not taken: a name starting with a dot is hidden');
         continue;
       }
       FS.writeFile(folder + '/' + file.name, new Uint8Array(await file.arrayBuffer()));
@@ -305,12 +304,7 @@
     });
   });
   Module.onRuntimeInitialized = () => {
-    // The program's own files come with the page, fresh at every start; the user's stay as saved.
-    for (const name of FS.readdir(dataFolder)) {
-      if (name === '.' || name === '..') continue;
-      ownFiles.add(name);
-      FS.writeFile(folder + '/' + name, FS.readFile(dataFolder + '/' + name));
-    }
+    // The program's own files stay in the page's data package; the folder holds the user's.
     FS.chdir(folder);
     watchFolder();
     listFiles();
