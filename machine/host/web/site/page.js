@@ -38,13 +38,17 @@
 
   // ---- Input: queued for the host, which takes it when the program looks.
   const events = [];
+  let queuedButtons = 0;  // the buttons as the queued events leave them
   function post(type, a, b, c) {
     const last = events[events.length - 1];
-    if (type === POINTER && last && last[0] === POINTER && last[3] === c) {
-      last[1] = a;  // a move that only updates the position replaces the one before it
+    if (type === POINTER && c === queuedButtons && last && last.move) {
+      last[1] = a;  // a move replaces a move queued just before it
       last[2] = b;
     } else {
-      events.push([type, a | 0, b | 0, c | 0]);
+      const event = [type, a | 0, b | 0, c | 0];
+      event.move = type === POINTER && c === queuedButtons;
+      if (type === POINTER) queuedButtons = c;
+      events.push(event);
       if (events.length > MAX_QUEUED) events.shift();
     }
     if (waiter && (waiter.flags & WAKE_ON_INPUT)) finishWait(waiter);
