@@ -2,7 +2,8 @@
 # A real paintbox session recorded with --record and replayed: a colour and a tool chosen, a line and
 # a filled box drawn, a pattern chosen from a menu, a cut saved, Main/Quit. The replayed run's drawing
 # area matches a screenshot of the real window taken just before quitting, its cut has the real
-# cut's bytes, and it ends with the same status.
+# cut's bytes, and it ends with the same status. The tour's and cutedit's recordings replay too: a
+# closed window is recorded as input, a signal stops the recording with the program running.
 # The 640x480 page is shown at scale 2, so window coordinates are twice the page's.
 source "$(dirname "$0")/common.sh"
 e2e_init "$1"
@@ -92,4 +93,36 @@ cmp -s "$play/real.rgb" "$play/replayed.rgb" ||
 [ "$(od -An -v -tu1 "$play/real.rgb" | tr -s ' ' '\n' | grep -vc '^0*$')" -gt 1000 ] ||
   e2e_fail "the drawing area is nearly empty"
 cmp -s "$run/cut1" "$play/cut1" || e2e_fail "the replayed cut differs from the real one"
+
+# replay_recording PROGRAM LAST: the recording of the last run ends with the line LAST (a regular
+# expression) and replays without a failure in a fresh copy of the run folder.
+replay_recording() {
+  local program=$1 last=$2 scn
+  scn="$(e2e_run_dir)/session.scn"
+  [ -f "$scn" ] || e2e_fail "$program left no recording"
+  tail -n 1 "$scn" | grep -Eq "$last" || e2e_fail "$program's recording ends with: $(tail -n 1 "$scn")"
+  rm -rf "$play" && mkdir -p "$play" && cp -R "$E2E_BUILD/run/." "$play/"
+  (cd "$play" && "$replay" "$program" "$scn" >replay.out 2>replay.err) ||
+    e2e_fail "the replay of $program failed: $(cat "$play/replay.err")"
+}
+
+# The tour: "Slow tune" checked, the window closed.
+e2e_start tour --scale 2 --record session.scn
+e2e_find_window tour
+sleep 1.5
+e2e_click 190 442
+e2e_close_window
+e2e_wait 5
+e2e_expect_status 0
+grep -Eq '^at [0-9.]+ close$' "$(e2e_run_dir)/session.scn" || e2e_fail "the tour's recording has no close"
+replay_recording tour '^at [0-9.]+ expect exit 0$'
+
+# cutedit: a freehand stroke, then SIGTERM stops the recording.
+e2e_start cutedit --record session.scn
+e2e_find_window cutedit
+sleep 1.5
+e2e_drag 600 500 900 700
+e2e_stop TERM
+e2e_expect_status 0
+replay_recording cutedit '^at [0-9.]+ expect running$'
 e2e_pass
