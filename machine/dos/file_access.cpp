@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 
 namespace dos {
@@ -75,6 +76,18 @@ int syncFolder(const std::string& folder) {
   return error;
 }
 
+// A symbolic link is written through, as a plain write would: the file it leads to is replaced,
+// in that file's folder, and the link stays. A link leading nowhere is replaced itself.
+std::string saveTarget(const char* name) {
+  struct stat st {};
+  if (::lstat(name, &st) != 0 || !S_ISLNK(st.st_mode)) return name;
+  char* resolved = ::realpath(name, nullptr);
+  if (resolved == nullptr) return name;
+  std::string target = resolved;
+  std::free(resolved);
+  return target;
+}
+
 }  // namespace
 
 std::FILE* openForReading(const char* name) {
@@ -101,8 +114,8 @@ std::FILE* openForReading(const char* name) {
 }
 
 int saveFile(const char* name, const void* data, std::size_t size) {
-  const std::string target = name;
-  if (target.empty()) return ENOENT;
+  if (*name == 0) return ENOENT;
+  const std::string target = saveTarget(name);
   const std::string folder = folderOf(target);
   std::string temp;
   int error = injected(SaveStep::Create);

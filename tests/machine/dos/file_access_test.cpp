@@ -104,6 +104,18 @@ TEST_F(FileAccessTest, SaveReplacesAFileAndKeepsItsPermissions) {
   EXPECT_EQ(entries(), std::set<std::string>{"pic"});
 }
 
+TEST_F(FileAccessTest, SaveWritesThroughASymbolicLink) {
+  ASSERT_EQ(mkdir(path("shared").c_str(), 0700), 0);
+  put("shared/pic", "old");
+  ASSERT_EQ(symlink("shared/pic", path("link").c_str()), 0);
+  EXPECT_EQ(dos::saveFile(path("link").c_str(), "new", 3), 0);
+  EXPECT_EQ(contents("shared/pic"), "new");
+  struct stat st {};
+  ASSERT_EQ(lstat(path("link").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISLNK(st.st_mode));
+  EXPECT_EQ(entries(), (std::set<std::string>{"link", "shared"}));
+}
+
 TEST_F(FileAccessTest, SaveOfNoBytesMakesAnEmptyFile) {
   put("pic", "old");
   EXPECT_EQ(dos::saveFile(path("pic").c_str(), "", 0), 0);
