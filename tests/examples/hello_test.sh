@@ -11,7 +11,7 @@ hello=$source/examples/hello
 
 cmake --install "$build" --prefix "$prefix" >"$work/install.log"
 
-# Every installed header compiles on its own, so none needs a header that stays out of the install;
+# Every installed header compiles on its own without warnings, so none needs a header that stays out of the install;
 # internal headers are not installed.
 headers=$(cd "$prefix/include" && find . -name '*.h' | sed 's|^\./||' | sort)
 [ -n "$headers" ] || { echo "FAIL: no headers installed"; exit 1; }
@@ -19,7 +19,7 @@ for h in $headers; do
   printf '#include "%s"\n' "$h" >"$work/${h//\//_}.cpp"
 done
 if ! ls "$work"/*.h.cpp | xargs -P "$(nproc)" -I{} \
-     "$cxx" -std=c++20 -fsyntax-only -I"$prefix/include" {} 2>"$work/headers.log"; then
+     "$cxx" -std=c++20 -Wall -Wextra -Werror -fsyntax-only -I"$prefix/include" {} 2>"$work/headers.log"; then
   echo "FAIL: an installed header does not compile on its own:"
   cat "$work/headers.log"
   exit 1
@@ -48,5 +48,5 @@ play find_package "$work/cmake-build/hello"
 
 flags=$(PKG_CONFIG_PATH="$prefix/lib/pkgconfig" pkg-config --cflags --libs uikit)
 # shellcheck disable=SC2086
-"$cxx" -std=c++20 -Wall -Wextra "$hello/main.cpp" $flags -o "$work/hello-pc"
+"$cxx" -std=c++20 -Wall -Wextra -Werror "$hello/main.cpp" $flags -o "$work/hello-pc"
 play pkg-config "$work/hello-pc"
