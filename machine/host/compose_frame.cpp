@@ -74,6 +74,11 @@ void convertRow(const uint8_t* src, uint32_t* out, int n, const ColourTable& col
   convertRowPlain(src, out, n, colours);
 }
 
+Rect cursorSquare(const CursorImage& cursor) {
+  if (!cursor.visible) return {};
+  return {cursor.x - cursor.hotX, cursor.y - cursor.hotY, 16, 16};
+}
+
 }  // namespace
 
 ColourTable argbColours(const Frame& frame) {
@@ -117,6 +122,22 @@ void composeArea(const Frame& frame, const ColourTable& colours, const Rect& are
 
 void composeFrame(const Frame& frame, uint32_t* out) {
   composeArea(frame, argbColours(frame), {0, 0, frame.width, frame.height}, out, size_t(frame.width));
+}
+
+bool partsToRedraw(const Frame& frame, const CursorImage& shown, std::vector<Rect>* parts) {
+  parts->clear();
+  if (frame.changed.all()) return false;
+  for (int i = 0; i < frame.changed.count(); ++i) parts->push_back(frame.changed[i]);
+  if (!sameCursor(frame.cursor, shown)) {
+    parts->push_back(cursorSquare(shown));
+    parts->push_back(cursorSquare(frame.cursor));
+  }
+  int64_t area = 0;
+  for (const Rect& r : *parts) {
+    const Rect in = intersect(r, {0, 0, frame.width, frame.height});
+    if (in.width > 0 && in.height > 0) area += int64_t(in.width) * in.height;
+  }
+  return area * 2 <= int64_t(frame.width) * frame.height;
 }
 
 int seenColour(const Frame& frame, int x, int y) {

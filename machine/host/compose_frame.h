@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "machine/host/host.h"
 
@@ -21,5 +22,10 @@ ColourTable argbColours(const Frame& frame);
 // picture with `stride` words a row. The cursor is applied where it covers the area.
 void composeArea(const Frame& frame, const ColourTable& colours, const Rect& area, uint32_t* out,
                  size_t stride);
+
+// The parts of the picture to draw again after a present that showed the cursor `shown`: the
+// frame's changed area and the cursor's old and new squares. False when all of it must be drawn (all
+// of it changed, or the parts pass half the picture, where one pass over all of it is as quick).
+bool partsToRedraw(const Frame& frame, const CursorImage& shown, std::vector<Rect>* parts);
 
 }  // namespace machine::host

@@ -25,11 +25,6 @@ void setIcon(SDL_Window* window, const WindowIcon* icon) {
   SDL_FreeSurface(surface);
 }
 
-Rect cursorSquare(const CursorImage& cursor) {
-  if (!cursor.visible) return {};
-  return {cursor.x - cursor.hotX, cursor.y - cursor.hotY, 16, 16};
-}
-
 }  // namespace
 
 SdlWindow::~SdlWindow() {
@@ -88,23 +83,6 @@ View SdlWindow::view() const {
   return fitView(modeWidth_, modeHeight_, w, h);
 }
 
-bool SdlWindow::changedParts(const Frame& frame, std::vector<Rect>* parts) const {
-  parts->clear();
-  if (frame.changed.all()) return false;
-  for (int i = 0; i < frame.changed.count(); ++i) parts->push_back(frame.changed[i]);
-  if (!sameCursor(frame.cursor, shownCursor_)) {
-    parts->push_back(cursorSquare(shownCursor_));
-    parts->push_back(cursorSquare(frame.cursor));
-  }
-  // Past half the picture, one pass over all of it is as quick.
-  int64_t area = 0;
-  for (const Rect& r : *parts) {
-    const Rect in = intersect(r, {0, 0, frame.width, frame.height});
-    if (in.width > 0 && in.height > 0) area += int64_t(in.width) * in.height;
-  }
-  return area * 2 <= int64_t(frame.width) * frame.height;
-}
-
 void SdlWindow::drawWhole(const Frame& frame, SDL_Surface* target) {
   SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
   if (frame.width <= 0 || frame.height <= 0 || frame.pixels == nullptr) return;
@@ -151,7 +129,7 @@ void SdlWindow::present(const Frame& frame, bool whole) {
     whole = true;
   }
   if (!drawable) whole = true;
-  if (!whole) whole = !changedParts(frame, &parts_);
+  if (!whole) whole = !partsToRedraw(frame, shownCursor_, &parts_);
 
   updates_.clear();
   if (whole) {

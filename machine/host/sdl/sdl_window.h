@@ -46,8 +46,6 @@ class SdlWindow {
 
  private:
   View view() const;  // in window pixels
-  // The parts of the picture to draw again; false when all of it must be.
-  bool changedParts(const Frame& frame, std::vector<Rect>* parts) const;
   void drawWhole(const Frame& frame, SDL_Surface* target);
 
   SDL_Window* window_ = nullptr;

@@ -29,8 +29,8 @@ int page_nextEvent(int32_t* out);
 void page_wait(int ms, int wakeFlags);
 // True once an animation frame has passed since the last present.
 int page_frameAllowed(void);
-// Shows `width * height` RGBA pixels on the canvas.
-void page_present(const uint8_t* rgba, int width, int height);
+// Shows the `count` rectangles (x, y, width, height each) of `width * height` RGBA pixels on the canvas.
+void page_present(const uint8_t* rgba, int width, int height, const int32_t* rects, int count);
 void page_displayOpened(int width, int height);
 void page_displayClosed(void);
 // The speaker's square wave: 0 Hz is silence; `gain` is its amplitude against full scale.

@@ -12,8 +12,8 @@ mergeInto(LibraryManager.library, {
   page_frameAllowed: function() {
     return Module.page.frameAllowed ? 1 : 0;
   },
-  page_present: function(rgba, width, height) {
-    Module.page.present(rgba, width, height);
+  page_present: function(rgba, width, height, rects, count) {
+    Module.page.present(rgba, width, height, HEAP32.subarray(rects >> 2, (rects >> 2) + 4 * count));
   },
   page_displayOpened: function(width, height) {
     Module.page.displayOpened(width, height);

@@ -7,6 +7,7 @@
 
 #include "machine/dos/data_files.h"
 #include "machine/dos/program.h"
+#include "machine/host/compose_frame.h"
 #include "machine/host/sdl/code_page_437.h"
 #include "machine/host/sdl/key_map.h"
 #include "machine/host/sdl/square_wave.h"
@@ -209,10 +210,11 @@ void WebHost::sendModifiers(uint16_t modifiers) {
   machine_->modifiersChanged(flags);
 }
 
-void WebHost::compose(const Frame& frame) {
-  pixels_.resize(size_t(frame.width) * size_t(frame.height));
-  composeFrame(frame, pixels_.data());
-  for (uint32_t& p : pixels_) p = toCanvasOrder(p);
+// The frame's palette as canvas pixels: bytes R, G, B, A in memory.
+ColourTable WebHost::canvasColours(const Frame& frame) {
+  ColourTable colours = argbColours(frame);
+  for (uint32_t& word : colours.word) word = toCanvasOrder(word);
+  return colours;
 }
 
 void WebHost::presentIfDue() {
@@ -228,10 +230,29 @@ void WebHost::presentIfDue() {
     presentPending_ = true;
     return;
   }
-  if (frame.width > 0 && frame.height > 0) {
-    compose(frame);
-    page_present(reinterpret_cast<const uint8_t*>(pixels_.data()), frame.width, frame.height);
+  if (frame.width > 0 && frame.height > 0 && frame.pixels != nullptr) {
+    // The canvas keeps what it was given: only the changed parts and the cursor's squares go again.
+    const Rect all{0, 0, frame.width, frame.height};
+    bool whole = mustPresent_ || frame.width != shownWidth_ || frame.height != shownHeight_;
+    if (whole) {
+      shown_.assign(size_t(frame.width) * size_t(frame.height), 0);
+      shownWidth_ = frame.width;
+      shownHeight_ = frame.height;
+    }
+    if (!whole) whole = !partsToRedraw(frame, presentedCursor_, &parts_);
+    if (whole) parts_.assign(1, all);
+    const ColourTable colours = canvasColours(frame);
+    rects_.clear();
+    for (const Rect& part : parts_) {
+      const Rect in = intersect(part, all);
+      if (in.width <= 0 || in.height <= 0) continue;
+      composeArea(frame, colours, in, shown_.data(), size_t(frame.width));
+      rects_.insert(rects_.end(), {in.x, in.y, in.width, in.height});
+    }
+    page_present(reinterpret_cast<const uint8_t*>(shown_.data()), frame.width, frame.height, rects_.data(),
+                 int(rects_.size() / 4));
   }
+  machine_->frameShown();
   presentedGeneration_ = frame.generation;
   presentedCursor_ = frame.cursor;
   mustPresent_ = false;
@@ -241,10 +262,12 @@ void WebHost::presentIfDue() {
 void WebHost::saveScreenshot() {
   if (!displayOpen_ || machine_ == nullptr) return;
   Frame frame = machine_->frame();
-  if (frame.width <= 0 || frame.height <= 0) return;
+  if (frame.width <= 0 || frame.height <= 0 || frame.pixels == nullptr) return;
   frame.cursor.visible = false;  // the picture as the program drew it
-  compose(frame);
-  page_screenshot(reinterpret_cast<const uint8_t*>(pixels_.data()), frame.width, frame.height);
+  std::vector<uint32_t> picture(size_t(frame.width) * size_t(frame.height));
+  composeArea(frame, canvasColours(frame), {0, 0, frame.width, frame.height}, picture.data(),
+              size_t(frame.width));
+  page_screenshot(reinterpret_cast<const uint8_t*>(picture.data()), frame.width, frame.height);
 }
 
 void WebHost::displayOpened(int width, int height) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "machine/host/compose_frame.h"
 #include "machine/host/entry/program_info.h"
 #include "machine/host/host.h"
 
@@ -39,8 +40,7 @@ class WebHost final : public Host {
   // Presents the frame when it changed and an animation frame has passed since the last present.
   void presentIfDue();
   void saveScreenshot();
-  // Converts the frame to the canvas's RGBA bytes in pixels_.
-  void compose(const Frame& frame);
+  static ColourTable canvasColours(const Frame& frame);
   // Suspends the program until input, the next timer interrupt, a due present or a held event's
   // release.
   void waitIdle(int64_t t);
@@ -71,7 +71,10 @@ class WebHost final : public Host {
   CursorImage presentedCursor_;
   bool mustPresent_ = false;     // the canvas needs drawing whatever the frame says
   bool presentPending_ = false;  // the frame changed but no animation frame has passed yet
-  std::vector<uint32_t> pixels_;
+  std::vector<uint32_t> shown_;  // what the canvas shows, as canvas pixels
+  int shownWidth_ = 0, shownHeight_ = 0;
+  std::vector<Rect> parts_;     // parts of the picture to send again
+  std::vector<int32_t> rects_;  // the parts as the page takes them: x, y, width, height each
 
   unsigned speakerHz_ = 0;  // 0 while silent
   int64_t speakerStoppedAt_ = INT64_MIN / 2;

@@ -193,12 +193,7 @@
     canvas.focus();
   });
 
-  let image = null;  // the last presented picture's buffer, reused while the size stays
-  function imageOf(rgba, width, height, reuse) {
-    const data = reuse && reuse.width === width && reuse.height === height ? reuse : new ImageData(width, height);
-    data.data.set(HEAPU8.subarray(rgba, rgba + width * height * 4));
-    return data;
-  }
+  let image = null;  // what the canvas shows, as the host last sent it
 
   // ---- Screenshots: the program's picture without the cursor, as PNG.
   const screenshotWaiters = [];
@@ -333,9 +328,16 @@
       if (ms === 0) channel.port2.postMessage(0);
       else if (ms > 0) w.timer = setTimeout(() => finishWait(w), ms);
     },
-    present(rgba, width, height) {
-      image = imageOf(rgba, width, height, image);
-      context.putImageData(image, 0, 0);
+    present(rgba, width, height, rects) {
+      if (!image || image.width !== width || image.height !== height) image = new ImageData(width, height);
+      for (let i = 0; i < rects.length; i += 4) {
+        const x = rects[i], y = rects[i + 1], w = rects[i + 2], h = rects[i + 3];
+        for (let row = y; row < y + h; ++row) {
+          const at = (row * width + x) * 4;
+          image.data.set(HEAPU8.subarray(rgba + at, rgba + at + w * 4), at);
+        }
+        context.putImageData(image, 0, 0, x, y, w, h);
+      }
       this.frameAllowed = false;
       requestAnimationFrame(() => {
         this.frameAllowed = true;
@@ -364,7 +366,9 @@
       const shot = document.createElement('canvas');
       shot.width = width;
       shot.height = height;
-      shot.getContext('2d').putImageData(imageOf(rgba, width, height, null), 0, 0);
+      const picture = new ImageData(width, height);
+      picture.data.set(HEAPU8.subarray(rgba, rgba + width * height * 4));
+      shot.getContext('2d').putImageData(picture, 0, 0);
       const resolve = screenshotWaiters.splice(0);
       shot.toBlob(blob => resolve.forEach(r => r(blob)), 'image/png');
     },
