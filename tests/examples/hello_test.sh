@@ -11,8 +11,8 @@ hello=$source/examples/hello
 
 cmake --install "$build" --prefix "$prefix" >"$work/install.log"
 
-# Every installed header compiles on its own without warnings, so none needs a header that stays out of the install;
-# internal headers are not installed.
+# Every installed header compiles on its own without warnings, so none needs a header that stays
+# out of the install; internal headers are not installed.
 headers=$(cd "$prefix/include" && find . -name '*.h' | sed 's|^\./||' | sort)
 [ -n "$headers" ] || { echo "FAIL: no headers installed"; exit 1; }
 for h in $headers; do
