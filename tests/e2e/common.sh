@@ -72,27 +72,22 @@ e2e_init() {
 }
 
 # e2e_start_xvfb [WxHxD]: starts Xvfb on a free display (default screen 1280x1024x24) and exports
-# DISPLAY.
+# DISPLAY. The server picks the display itself (-displayfd) and reports it once it listens, so two
+# test runs started at the same moment never share one server.
 e2e_start_xvfb() {
-  local screen=${1:-1280x1024x24} n
-  for n in $(seq 90 190); do
-    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-    Xvfb ":$n" -screen 0 "$screen" -nolisten tcp -noreset >"$E2E_SCRATCH/xvfb.log" 2>&1 &
-    E2E_XVFB_PID=$!
-    local tries
-    for tries in $(seq 100); do
-      if ! e2e_alive "$E2E_XVFB_PID"; then
-        break  # lost the race for this display; try the next
-      fi
-      if DISPLAY=":$n" xdotool getdisplaygeometry >/dev/null 2>&1; then
-        export DISPLAY=":$n"
-        return 0
-      fi
-      sleep 0.05
-    done
-    kill -TERM "$E2E_XVFB_PID" 2>/dev/null
-    wait "$E2E_XVFB_PID" 2>/dev/null
-    E2E_XVFB_PID=""
+  local screen=${1:-1280x1024x24} n="" tries
+  : >"$E2E_SCRATCH/display"
+  Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset 3>"$E2E_SCRATCH/display" \
+    >"$E2E_SCRATCH/xvfb.log" 2>&1 &
+  E2E_XVFB_PID=$!
+  for tries in $(seq 200); do
+    n=$(head -n 1 "$E2E_SCRATCH/display")
+    if [ -n "$n" ] && DISPLAY=":$n" xdotool getdisplaygeometry >/dev/null 2>&1; then
+      export DISPLAY=":$n"
+      return 0
+    fi
+    e2e_alive "$E2E_XVFB_PID" || break
+    sleep 0.05
   done
   e2e_fail "could not start Xvfb"
 }
