@@ -251,6 +251,21 @@ e2e_expect_pixel() {
   [ "$got" = "$4 $5 $6" ] || e2e_fail "pixel ($2, $3) of $1 is ($got), expected ($4 $5 $6)"
 }
 
+# e2e_wait_paintbox: paintbox's start-up (with its one-second pause) has drawn the white menu bar
+# and the black drawing area (the page at scale 2); the last look is the screenshot "ready".
+e2e_wait_paintbox() {
+  local i
+  for i in $(seq 50); do
+    e2e_screenshot ready
+    if [ "$(e2e_pixel ready 1000 10)" = "255 255 255" ] && [ "$(e2e_pixel ready 1000 600)" = "0 0 0" ]; then
+      return 0
+    fi
+    e2e_running || e2e_fail "paintbox ended during start-up"
+    sleep 0.1
+  done
+  e2e_fail "the screen was not drawn within 5 s"
+}
+
 # e2e_stop [SIGNAL]: sends SIGTERM (or the signal given) and waits for the program; its exit status
 # is then in E2E_STATUS. Fails when the program does not end within 5 seconds.
 e2e_stop() {

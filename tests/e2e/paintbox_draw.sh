@@ -12,23 +12,9 @@ black="0 0 0"
 red="170 0 0"
 grey="170 170 170"
 
-# wait_for_screen: the start-up (with its one-second pause) has drawn the menu bar and drawing area.
-wait_for_screen() {
-  local i
-  for i in $(seq 50); do
-    e2e_screenshot ready
-    if [ "$(e2e_pixel ready 1000 10)" = "$white" ] && [ "$(e2e_pixel ready 1000 600)" = "$black" ]; then
-      return 0
-    fi
-    e2e_running || e2e_fail "paintbox ended during start-up"
-    sleep 0.1
-  done
-  e2e_fail "the screen was not drawn within 5 s"
-}
-
 e2e_start paintbox
 e2e_find_window paintbox
-wait_for_screen
+e2e_wait_paintbox
 e2e_expect_pixel ready 700 30 $grey
 
 # A pencil stroke from page (200, 200) to (400, 200); the pointer is moved off the drawing area
@@ -61,7 +47,7 @@ e2e_expect_status 0
 # Main, Quit with the real mouse: the program ends by itself with status 0 and writes nothing.
 e2e_start paintbox
 e2e_find_window paintbox
-wait_for_screen
+e2e_wait_paintbox
 e2e_drag 20 10 60 98
 e2e_wait 5
 e2e_expect_status 0

@@ -11,25 +11,9 @@ e2e_start_xvfb 1280x1024x24
 replay="$E2E_BUILD/bin/replay"
 [ -x "$replay" ] || e2e_fail "$replay is not built"
 
-white="255 255 255"
-black="0 0 0"
-
-wait_for_screen() {
-  local i
-  for i in $(seq 50); do
-    e2e_screenshot ready
-    if [ "$(e2e_pixel ready 1000 10)" = "$white" ] && [ "$(e2e_pixel ready 1000 600)" = "$black" ]; then
-      return 0
-    fi
-    e2e_running || e2e_fail "paintbox ended during start-up"
-    sleep 0.1
-  done
-  e2e_fail "the screen was not drawn within 5 s"
-}
-
 e2e_start paintbox --scale 2 --record session.scn
 e2e_find_window paintbox
-wait_for_screen
+e2e_wait_paintbox
 run=$(e2e_run_dir)
 [ -f "$run/session.scn" ] && e2e_fail "the recording has its name before it is complete"
 ls "$run"/session.scn.*.part >/dev/null 2>&1 || e2e_fail "no temporary recording file while recording"

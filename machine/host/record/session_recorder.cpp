@@ -94,10 +94,13 @@ void SessionRecorder::programCalled() {
   if (movePending_ && machine_->buttonReads() != readsAtMove_) writeMove();
 }
 
-void SessionRecorder::service(bool idle) {
+// A call into the host: the program's reads are looked at first, and a quit request it throws is
+// recorded on its way to the machine.
+template <class Call>
+void SessionRecorder::passOn(const Call& call) {
   programCalled();
   try {
-    host_.service(idle);
+    call();
   } catch (const ProgramExit&) {
     quitTaken();
     throw;
@@ -105,15 +108,12 @@ void SessionRecorder::service(bool idle) {
   start();
 }
 
+void SessionRecorder::service(bool idle) {
+  passOn([&] { host_.service(idle); });
+}
+
 void SessionRecorder::sleepUntil(int64_t time) {
-  programCalled();
-  try {
-    host_.sleepUntil(time);
-  } catch (const ProgramExit&) {
-    quitTaken();
-    throw;
-  }
-  start();
+  passOn([&] { host_.sleepUntil(time); });
 }
 
 // The host ends the program on a quit request: the window closed (input the replay gives as

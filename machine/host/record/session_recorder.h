@@ -54,6 +54,8 @@ class SessionRecorder final : public Host, public Machine {
  private:
   void start();
   void programCalled();
+  template <class Call>
+  void passOn(const Call& call);
   void quitTaken();
   // Writes `at TIME COMMAND` for input that reached the machine now.
   void input(const std::string& command);

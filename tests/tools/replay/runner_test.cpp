@@ -57,6 +57,17 @@ struct Fixture {
   FakeProgram program;
 };
 
+// Runs a one-line scenario: it holds (`failure` nullptr) or fails with that message.
+void expectOneLineOutcome(Fixture& f, const char* line, const char* failure) {
+  Runner::Status status = f.run();
+  if (failure == nullptr) {
+    EXPECT_EQ(status, Runner::kPassed) << line << ": " << f.runner.failure();
+  } else {
+    EXPECT_EQ(status, Runner::kFailed) << line;
+    EXPECT_EQ(f.runner.failure(), std::string("t.scn:1: ") + line + ": " + failure) << line;
+  }
+}
+
 TEST(Runner, LinesApplyAtTheirVirtualTimesEvenWhileTheProgramSleeps) {
   Fixture f("move 1 1\nwait 500\nmove 2 2\npress left\nwait 1000\n");
   f.program.sleepFor = 3000 * ms;
@@ -128,13 +139,7 @@ TEST(Runner, ScreenChecksReadTheVisiblePage) {
     Fixture f(c.line);
     for (int x = 0; x < 8; ++x) f.machine.pixels[size_t(x)] = 5;
     f.machine.pixels[31] = 9;
-    Runner::Status status = f.run();
-    if (c.failure == nullptr) {
-      EXPECT_EQ(status, Runner::kPassed) << c.line << ": " << f.runner.failure();
-    } else {
-      EXPECT_EQ(status, Runner::kFailed) << c.line;
-      EXPECT_EQ(f.runner.failure(), std::string("t.scn:1: ") + c.line + ": " + c.failure) << c.line;
-    }
+    expectOneLineOutcome(f, c.line, c.failure);
   }
 }
 
@@ -181,13 +186,7 @@ TEST(Runner, CursorChecksSeeWhatTheHostDraws) {
     for (uint16_t& row : cursor.screenMask) row = 0xFFFF;
     cursor.screenMask[1] = 0x9FFF;  // columns 1 and 2 of the second row are not transparent
     cursor.cursorMask[1] = 0x4000;  // column 1 white, column 2 black
-    Runner::Status status = f.run();
-    if (c.failure == nullptr) {
-      EXPECT_EQ(status, Runner::kPassed) << c.line << ": " << f.runner.failure();
-    } else {
-      EXPECT_EQ(status, Runner::kFailed) << c.line;
-      EXPECT_EQ(f.runner.failure(), std::string("t.scn:1: ") + c.line + ": " + c.failure) << c.line;
-    }
+    expectOneLineOutcome(f, c.line, c.failure);
   }
 }
 
