@@ -109,4 +109,21 @@ e2e_drag 600 500 900 700
 e2e_stop TERM
 e2e_expect_status 0
 replay_recording cutedit '^at [0-9.]+ expect running$'
+
+# A crash (here SIGKILL) keeps what was recorded until then under the temporary name, whole lines
+# that replay.
+e2e_start paintbox --scale 2 --record session.scn
+e2e_find_window paintbox
+e2e_wait_paintbox
+e2e_click 40 150
+e2e_drag 400 600 800 640
+sleep 0.3
+e2e_stop KILL
+part=$(ls "$(e2e_run_dir)"/session.scn.*.part 2>/dev/null | head -n 1)
+[ -n "$part" ] || e2e_fail "a killed recording left no file"
+[ -f "$(e2e_run_dir)/session.scn" ] && e2e_fail "a killed recording has its final name"
+[ "$(tail -c 1 "$part" | od -An -c | tr -d ' ')" = '\n' ] || e2e_fail "a killed recording ends inside a line"
+grep -q ' release left$' "$part" || e2e_fail "a killed recording lost its input: $(cat "$part")"
+mv "$part" "$(e2e_run_dir)/session.scn"
+replay_recording paintbox ' release left$'
 e2e_pass

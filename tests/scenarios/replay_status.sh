@@ -26,12 +26,16 @@ printf 'wait 100\nexpect pixel 0 0 3\nexpect pixel 0 0 15\n' >fail.scn
 printf 'wait 100\ntype q\nmove 1 1\n' >ended.scn
 printf 'wait 100\nbogus\n' >bad.scn
 for i in $(seq 20000); do echo "glide 1 1 10000"; done >long.scn
+printf 'wait 100\nat 50 expect cursor shown\n' >back.scn
+printf 'wait 100\ntype s\nat 150 expect sound 440\nat 400 expect sound 880\n' >sound.scn
 
 check passes 0 "ab" "" -- demo pass.scn
 check expectation 1 "" "fail.scn:2: expect pixel 0 0 3: expected colour 3, found colour 15 at (0, 0)" -- demo fail.scn
 check ended 1 "" "ended.scn:3: move 1 1: the program has already ended, with status 3" -- demo ended.scn
 check bad-line 2 "" "bad.scn:2: unknown command \"bogus\"" -- demo bad.scn
 check too-long 2 "" "long.scn:101: the scenario is too long: more than 1000000 steps" -- demo long.scn
+check back-in-time 2 "" "back.scn:2: at 50 is earlier than the step before it, at 100 ms" -- demo back.scn
+check sound 1 "" "sound.scn:4: at 400 expect sound 880: expected 880 Hz, found the speaker off" -- demo sound.scn
 check missing 2 "" "replay: cannot read the scenario file none.scn" -- demo none.scn
 check program 2 "" "replay: unknown program \"nosuch\" (paintbox, cutedit, tour or demo)" -- nosuch pass.scn
 check usage 2 "" "usage: replay PROGRAM SCENARIO (PROGRAM: paintbox, cutedit, tour or demo)" -- demo
