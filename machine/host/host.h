@@ -62,7 +62,9 @@ void composeFrame(const Frame& frame, uint32_t* out);
 /// cursor's masks where the cursor covers the point. -1 outside the picture (and in text mode).
 int seenColour(const Frame& frame, int x, int y);
 
-/// Implemented by the machine: where the host gets the frame and sends the input.
+/// Implemented by the machine: where the host gets the frame and sends the input. (The session
+/// recorder stands between a host and the machine and passes every operation of Machine and Host
+/// on: a new one needs passing on there too.)
 class Machine {
  public:
   virtual ~Machine() = default;

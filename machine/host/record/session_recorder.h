@@ -45,11 +45,13 @@ class SessionRecorder final : public Host, public Machine {
 
   // Machine: the host's input, written and passed on to the machine.
   Frame frame() override { return machine_->frame(); }
+  void frameShown() override { machine_->frameShown(); }
   void pointerMoved(int x, int y) override;
   void buttonsChanged(unsigned buttons) override;
   void keyTyped(uint8_t scanCode, uint8_t character) override;
   void modifiersChanged(uint8_t biosShiftFlags) override;
   uint64_t buttonReads() override { return machine_->buttonReads(); }
+  int64_t nextTimerInterrupt() override { return machine_->nextTimerInterrupt(); }
 
  private:
   void start();

@@ -39,10 +39,13 @@ class PolledMachine final : public Machine {
   }
   void modifiersChanged(uint8_t flags) override { events.push_back("flags " + std::to_string(flags)); }
   uint64_t buttonReads() override { return reads; }
+  void frameShown() override { ++framesShown; }
+  int64_t nextTimerInterrupt() override { return 4242; }
 
   int x = 0, y = 0;
   bool hidden = false;
   uint64_t reads = 0;
+  int framesShown = 0;
   std::vector<std::string> events;
 };
 
@@ -175,6 +178,37 @@ TEST(SessionRecorder, AClosedWindowIsInputASignalStopsTheRecording) {
     }
     EXPECT_EQ(r.finish(0), expected) << signal;
   }
+}
+
+// The recording changes nothing for the host and the machine: every other call is passed on.
+TEST(SessionRecorder, PassesEverythingElseOn) {
+  Recording r;
+  Machine& machine = r.recorder;
+  machine.frameShown();
+  EXPECT_EQ(r.machine.framesShown, 1);
+  EXPECT_EQ(machine.nextTimerInterrupt(), 4242);
+  r.machine.x = 7;
+  EXPECT_EQ(machine.frame().cursor.x, 7);
+  r.machine.reads = 9;
+  EXPECT_EQ(machine.buttonReads(), 9u);
+  Host& host = r.recorder;
+  EXPECT_EQ(host.now(), r.host.now());
+  EXPECT_EQ(host.midnightEpoch(), r.host.midnightEpoch());
+  r.host.setMousePresent(false);
+  EXPECT_FALSE(host.mousePresent());
+  host.displayOpened(320, 200);
+  EXPECT_TRUE(r.host.displayOpen());
+  EXPECT_EQ(r.host.displayWidth(), 320);
+  host.speaker(440);
+  ASSERT_EQ(r.host.speakerLog().size(), 1u);
+  EXPECT_EQ(r.host.speakerLog()[0].hz, 440u);
+  host.writeStandardOutput("ok", 2);
+  EXPECT_EQ(r.host.standardOutput(), "ok");
+  host.displayClosed();
+  EXPECT_FALSE(r.host.displayOpen());
+  const int64_t before = r.host.now();
+  host.sleepUntil(before + 5 * ms);
+  EXPECT_EQ(r.host.now(), before + 5 * ms);
 }
 
 // Each line reaches the file as it is written, under a temporary name until the recording ends.
