@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <fstream>
 #include <sstream>
@@ -281,26 +282,34 @@ class Parser {
   // YYYY-MM-DD, optionally with the local time's offset from UTC (+HH:MM or -HH:MM): the epoch
   // second of that day's local midnight.
   static int64_t midnightOf(const std::string& word) {
-    int year = 0, month = 0, day = 0, offsetHours = 0, offsetMinutes = 0, used = 0;
-    char sign = '+';
-    bool good = std::sscanf(word.c_str(), "%4d-%2d-%2d%n", &year, &month, &day, &used) == 3 && used == 10;
-    if (good && word.size() > 10) {
-      int more = 0;
-      good = word.size() == 16 &&
-             std::sscanf(word.c_str() + 10, "%c%2d:%2d%n", &sign, &offsetHours, &offsetMinutes, &more) == 3 &&
-             more == 6 && (sign == '+' || sign == '-') && offsetHours <= 23 && offsetMinutes <= 59;
-    }
-    for (char c : word.substr(0, 10))
-      good = good && (std::isdigit(static_cast<unsigned char>(c)) || c == '-');
+    // 'd' stands for a digit, 's' for a sign; anything else for itself.
+    auto shaped = [&](const char* shape) {
+      if (word.size() != std::strlen(shape)) return false;
+      for (size_t i = 0; i < word.size(); ++i) {
+        const char c = word[i];
+        const bool fits = shape[i] == 'd'   ? std::isdigit(static_cast<unsigned char>(c)) != 0
+                          : shape[i] == 's' ? c == '+' || c == '-'
+                                            : c == shape[i];
+        if (!fits) return false;
+      }
+      return true;
+    };
+    auto number = [&](size_t at, size_t digits) { return std::stoi(word.substr(at, digits)); };
+    const bool withOffset = shaped("dddd-dd-ddsdd:dd");
+    if (!withOffset && !shaped("dddd-dd-dd"))
+      throw LineError{"bad date \"" + word + "\" (YYYY-MM-DD, optionally +HH:MM or -HH:MM)"};
+    const int year = number(0, 4), month = number(5, 2), day = number(8, 2);
     std::tm t{};
     t.tm_year = year - 1900;
     t.tm_mon = month - 1;
     t.tm_mday = day;
-    const int64_t epoch = good ? int64_t(timegm(&t)) : 0;
-    if (!good || year < 1970 || t.tm_year != year - 1900 || t.tm_mon != month - 1 || t.tm_mday != day)
+    const int64_t epoch = int64_t(timegm(&t));
+    const int offsetHours = withOffset ? number(11, 2) : 0, offsetMinutes = withOffset ? number(14, 2) : 0;
+    if (year < 1970 || t.tm_year != year - 1900 || t.tm_mon != month - 1 || t.tm_mday != day ||
+        offsetHours > 23 || offsetMinutes > 59)
       throw LineError{"bad date \"" + word + "\" (YYYY-MM-DD, optionally +HH:MM or -HH:MM)"};
     const int64_t offset = (int64_t(offsetHours) * 60 + offsetMinutes) * 60;
-    return epoch - (sign == '-' ? -offset : offset);
+    return withOffset && word[10] == '-' ? epoch + offset : epoch - offset;
   }
 
   // The text after the command word(s) and one separating blank.
