@@ -72,7 +72,9 @@ bool SessionRecorder::open(const std::string& path, std::string* error) {
   std::strftime(date, sizeof date, "%Y-%m-%d %H:%M:%S", &local);
   write("# " + header_ + ", recorded " + date);
   write("# Replay it in a copy of the folder the program started in: replay PROGRAM FILE");
-  return writeError_.empty();
+  if (writeError_.empty()) return true;
+  *error = writeError_;
+  return false;
 }
 
 void SessionRecorder::attach(Machine* machine) {
@@ -124,7 +126,7 @@ void SessionRecorder::quitTaken() {
   writeMove();
   if (stoppedBySignal_ && stoppedBySignal_()) {
     write("# The recording was stopped here.");
-    input("expect running");
+    writeAt(host_.now() - origin_, "expect running");
     stopped_ = true;
   } else {
     input("close");
