@@ -110,10 +110,19 @@ e2e_start() {
   if [ -d "$E2E_BUILD/run" ]; then
     cp -R "$E2E_BUILD/run/." "$E2E_SCRATCH/run/"
   fi
+  e2e_start_at "$E2E_SCRATCH/run" "$E2E_BUILD/bin/$program" "$@"
+}
+
+# e2e_start_at FOLDER EXECUTABLE [ARGS...]: runs the executable (a path) in FOLDER as it is, with
+# its output going to files as for e2e_start.
+e2e_start_at() {
+  local folder=$1 executable=$2
+  shift 2
+  [ -x "$executable" ] || e2e_fail "$executable is not there"
   : >"$E2E_SCRATCH/stdout"
   : >"$E2E_SCRATCH/stderr"
   E2E_MARK=0
-  (cd "$E2E_SCRATCH/run" && exec "$E2E_BUILD/bin/$program" "$@" >"$E2E_SCRATCH/stdout" 2>"$E2E_SCRATCH/stderr") &
+  (cd "$folder" && exec "$executable" "$@" >"$E2E_SCRATCH/stdout" 2>"$E2E_SCRATCH/stderr") &
   E2E_PID=$!
   E2E_STATUS=""
 }

@@ -1,0 +1,73 @@
+# Checks of an installed tree, shared by the install and package tests; sourced after common.sh.
+#
+#   check_installed_tree PREFIX   the files an installation holds, and that they are sound
+#   check_paintbox_runs PREFIX    PREFIX/bin/paintbox in an empty folder under Xvfb: its tool icons
+#                                 show, and a cut is saved in that folder and nowhere else
+
+check_installed_tree() {
+  local prefix=$1 f size page entry
+  for f in paintbox cutedit uikit-tour uikit-replay picconv; do
+    [ -x "$prefix/bin/$f" ] || e2e_fail "bin/$f is not installed"
+  done
+  # The data folder holds what the build's run folder holds, byte for byte.
+  for f in "$E2E_BUILD"/run/*.icn "$E2E_BUILD"/run/*.btn "$E2E_BUILD"/run/*-icon.png; do
+    cmp -s "$f" "$prefix/share/paintbox/$(basename "$f")" || e2e_fail "share/paintbox/$(basename "$f") differs or is missing"
+  done
+  for page in paintbox cutedit uikit-tour uikit-replay picconv; do
+    f="$prefix/share/man/man1/$page.1"
+    [ -f "$f" ] || e2e_fail "man page $page.1 is not installed"
+    for section in NAME SYNOPSIS DESCRIPTION "EXIT STATUS"; do
+      grep -q "^\.SH $section" "$f" || e2e_fail "$page.1 has no $section section"
+    done
+    local warnings
+    warnings=$(groff -man -ww -z "$f" 2>&1)
+    [ -z "$warnings" ] || e2e_fail "$page.1: $warnings"
+    grep -q "@PROJECT_VERSION@" "$f" && e2e_fail "$page.1 still holds @PROJECT_VERSION@"
+  done
+  for entry in paintbox cutedit; do
+    f="$prefix/share/applications/$entry.desktop"
+    [ -f "$f" ] || e2e_fail "$entry.desktop is not installed"
+    desktop-file-validate "$f" >"$E2E_SCRATCH/validate.log" 2>&1 || e2e_fail "$entry.desktop: $(cat "$E2E_SCRATCH/validate.log")"
+    grep -qx "Exec=$entry" "$f" || e2e_fail "$entry.desktop does not start $entry"
+    grep -qx "Icon=$entry" "$f" || e2e_fail "$entry.desktop does not name its icon"
+    for size in 16 32 48 64 128 256; do
+      f="$prefix/share/icons/hicolor/${size}x${size}/apps/$entry.png"
+      [ -f "$f" ] || e2e_fail "no ${size}x${size} icon of $entry"
+      [ "$(identify -format '%w %h' "$f")" = "$size $size" ] || e2e_fail "the ${size}x${size} icon of $entry is $(identify -format '%wx%h' "$f")"
+    done
+  done
+  [ -f "$prefix/share/doc/paintbox/README.md" ] || e2e_fail "the README is not installed"
+  # The command line of the installed programs.
+  "$prefix/bin/paintbox" --help >"$E2E_SCRATCH/help" || e2e_fail "paintbox --help failed"
+  grep -q "^Usage: paintbox" "$E2E_SCRATCH/help" || e2e_fail "paintbox --help: $(head -n 2 "$E2E_SCRATCH/help")"
+  grep -qF "$prefix/share/paintbox" "$E2E_SCRATCH/help" || e2e_fail "paintbox --help does not name its data folder"
+  "$prefix/bin/uikit-tour" --version | grep -Eq "^uikit-tour [0-9]+\.[0-9]+\.[0-9]+" || e2e_fail "uikit-tour --version"
+}
+
+check_paintbox_runs() {
+  local prefix=$1 pictures="$E2E_SCRATCH/pictures" i
+  rm -rf "$pictures"
+  mkdir -p "$pictures"
+  e2e_start_at "$pictures" "$prefix/bin/paintbox"
+  e2e_find_window paintbox
+  e2e_wait_paintbox
+  # The painter's icon (its tool button at page (10, 30)) has a light blue pixel at (11, 6).
+  e2e_expect_pixel ready 42 72 85 85 255
+  [ -z "$(e2e_stderr)" ] || e2e_fail "unexpected standard error: $(e2e_stderr)"
+  # The scissor, a 50x40 cut from page (200, 200), saved as cut.pic.
+  e2e_click 110 350
+  e2e_drag 400 400 498 478
+  e2e_type cut.pic
+  e2e_key Return
+  for i in $(seq 50); do
+    [ -f "$pictures/cut.pic" ] && break
+    sleep 0.1
+  done
+  [ "$(stat -c %s "$pictures/cut.pic" 2>/dev/null)" = 1126 ] || e2e_fail "no 1126-byte cut.pic in the pictures folder"
+  local elsewhere
+  elsewhere=$(find "$prefix" "$E2E_BUILD/run" -name cut.pic)
+  [ -z "$elsewhere" ] || e2e_fail "cut.pic was also saved in $elsewhere"
+  [ "$(ls "$pictures")" = cut.pic ] || e2e_fail "the pictures folder holds more: $(ls "$pictures")"
+  e2e_stop TERM
+  e2e_expect_status 0
+}
