@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need, when any is missing.
+# deps.sh [run]: installs the Debian packages that are missing. With "run", only what building and
+# running the programs needs (scripts/run.sh); otherwise also everything the tests need.
 set -eu
-packages=(cmake g++ make pkg-config libsdl2-dev libx11-dev libpng-dev libgtest-dev libgmock-dev libbenchmark-dev
-          xvfb xdotool x11-utils imagemagick doxygen clang libclang-rt-14-dev llvm
-          emscripten chromium python3)
+packages=(cmake g++ make pkg-config libsdl2-dev libpng-dev)
+if [ "${1:-}" != run ]; then
+  packages+=(libx11-dev libgtest-dev libgmock-dev libbenchmark-dev
+             xvfb xdotool x11-utils imagemagick doxygen clang libclang-rt-14-dev llvm
+             emscripten chromium python3
+             desktop-file-utils dpkg-dev file groff-base)
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -6,7 +6,8 @@
 set -eu
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
-bash scripts/build.sh build
+# The tests and benchmarks are turned on here, also in a build folder that run.sh made without them.
+bash scripts/build.sh build -DUIKIT_TESTS=ON -DUIKIT_BENCHMARKS=ON
 (cd build && ctest --output-on-failure -j "$jobs")
 # The reference documentation: any Doxygen warning fails the run.
 cmake --build build --target docs
