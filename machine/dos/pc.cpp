@@ -192,12 +192,12 @@ machine::host::Frame Pc::frame() {
   if (!mouseDriverPresent()) f.cursor.visible = false;
   // Both counters only grow, so their sum changes whenever either does.
   f.generation = video.generation() + mouse_.generation();
-  if (video.generation() != shownVideoGeneration_) f.changed.addAll();
+  f.changed = video.changedArea();
   return f;
 }
 
 void Pc::frameShown() {
-  shownVideoGeneration_ = video_.generation();
+  video_.clearChangedArea();
 }
 
 void Pc::pointerMoved(int x, int y) {

@@ -92,7 +92,6 @@ class Pc final : public machine::host::Machine {
 
   VideoMemory video_;
   MouseDriverState mouse_;
-  uint64_t shownVideoGeneration_ = ~uint64_t(0);  // the video memory as the host last showed it
   KeyboardBuffer keyboard_;
   BiosDataArea bios_;
   ProgrammableTimer timer_;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "machine/host/changed_area.h"
 #include "machine/host/host.h"
 
 namespace dos {
@@ -53,7 +54,19 @@ class VideoMemory {
   // Bumped whenever a page or the palette may have changed; the host presents a new frame when it
   // differs from the one it presented last.
   uint64_t generation() const { return generation_; }
-  void changed() { ++generation_; }
+  // All of the picture may have changed (a palette change, a page flip, a mode change).
+  void changed() {
+    ++generation_;
+    changedArea_.addAll();
+  }
+  // Pixels of page `page` in `area` changed; they count for the host when that page is shown.
+  void changed(int page, const machine::host::Rect& area) {
+    ++generation_;
+    if (page == visualPage) changedArea_.add(area);
+  }
+  // The part of the visible page that changed since the host last showed it.
+  const machine::host::ChangedArea& changedArea() const { return changedArea_; }
+  void clearChangedArea() { changedArea_.clear(); }
 
   // Frames follow the host clock from midnight at the mode's refresh rate; the last twentieth of each
   // frame (from retraceStart on) is its vertical retrace.
@@ -74,6 +87,7 @@ class VideoMemory {
   std::unique_ptr<uint8_t[]> pages_[kPages];
   Rgb palette_[256] = {};
   uint64_t generation_ = 0;
+  machine::host::ChangedArea changedArea_;
 };
 
 }  // namespace dos

@@ -43,7 +43,16 @@ Canvas::Canvas(bool reading) {
     x1_ = vm.width() - 1;
     y1_ = vm.height() - 1;
   }
-  if (!reading) vm.changed();
+  page_ = vm.activePage;
+  reading_ = reading;
+}
+
+Canvas::~Canvas() {
+  if (reading_ || pixels_ == nullptr) return;
+  const int x0 = std::max(tx0_, x0_), y0 = std::max(ty0_, y0_);
+  const int x1 = std::min(tx1_, x1_), y1 = std::min(ty1_, y1_);
+  if (x0 > x1 || y0 > y1) return;
+  dos::pc().video().changed(page_, {x0, y0, x1 - x0 + 1, y1 - y0 + 1});
 }
 
 bool Canvas::clipSpan(int y, int& x0, int& x1) const {
@@ -57,11 +66,13 @@ bool Canvas::clipSpan(int y, int& x0, int& x1) const {
 void Canvas::span(int y, int x0, int x1, uint8_t colour) const {
   if (!clipSpan(y, x0, x1)) return;
   std::memset(row(y) + x0, colour, static_cast<size_t>(x1 - x0 + 1));
+  touched(x0, y, x1, y);
 }
 
 void Canvas::fillSpan(int y, int x0, int x1) const {
   if (!clipSpan(y, x0, x1)) return;
   paintRow(row(y), x0, static_cast<size_t>(x1 - x0 + 1), fillRow(y));
+  touched(x0, y, x1, y);
 }
 
 void Canvas::fillRect(int x0, int y0, int x1, int y1) const {
@@ -72,6 +83,7 @@ void Canvas::fillRect(int x0, int y0, int x1, int y1) const {
   y0 = std::max(y0, y0_);
   y1 = std::min(y1, y1_);
   if (x0 > x1 || y0 > y1) return;
+  touched(x0, y0, x1, y1);
   FillRow rows[8];
   bool sameColour = true;
   for (int r = 0; r < 8; ++r) {

@@ -2,6 +2,8 @@
 // viewport, with clipped pixel and span stores. A drawing routine opens one Canvas per call.
 #pragma once
 
+#include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <cstring>
 
@@ -9,9 +11,13 @@ namespace bgi::detail {
 
 class Canvas {
  public:
-  // Marks the video memory as changed, unless only reading it, when a graphics mode is set;
-  // otherwise ok() is false.
+  // Opens the active page when a graphics mode is set; otherwise ok() is false. Unless only
+  // reading, the rectangle around the pixels written (spans, fills and what touched() notes) is
+  // recorded in the video memory at the end.
   explicit Canvas(bool reading = false);
+  ~Canvas();
+  Canvas(const Canvas&) = delete;
+  Canvas& operator=(const Canvas&) = delete;
 
   bool ok() const { return pixels_ != nullptr; }
 
@@ -28,8 +34,18 @@ class Canvas {
 
   bool inside(int x, int y) const { return x >= x0_ && x <= x1_ && y >= y0_ && y <= y1_; }
   uint8_t* row(int y) const { return pixels_ + static_cast<size_t>(y) * width_; }
+  // Notes the pixels x0..x1 of rows y0..y1 (in order; the part outside the clip rectangle does not
+  // count) as written: by plot and plotXor, or through row().
+  void touched(int x0, int y0, int x1, int y1) const {
+    tx0_ = std::min(tx0_, x0);
+    ty0_ = std::min(ty0_, y0);
+    tx1_ = std::max(tx1_, x1);
+    ty1_ = std::max(ty1_, y1);
+  }
 
-  // Page coordinates; points outside the clip rectangle are dropped.
+  // Page coordinates; points outside the clip rectangle are dropped. The caller notes the rectangle
+  // around its points with touched(), once for a whole shape, which costs less than noting every
+  // point.
   void plot(int x, int y, uint8_t colour) const {
     if (inside(x, y)) row(y)[x] = colour;
   }
@@ -53,6 +69,10 @@ class Canvas {
   int ox_ = 0, oy_ = 0;
   int x0_ = 0, y0_ = 0, x1_ = -1, y1_ = -1;
   uint8_t mask_ = 0;
+  int page_ = 0;
+  bool reading_ = false;
+  // The rectangle around the pixels written so far (empty while x0 > x1).
+  mutable int tx0_ = INT_MAX, ty0_ = INT_MAX, tx1_ = INT_MIN, ty1_ = INT_MIN;
 };
 
 }  // namespace bgi::detail

@@ -148,6 +148,7 @@ void plotOutline(const detail::Canvas& c, uint8_t colour, bool thick, int x, int
 void outline(const detail::Canvas& c, int cx, int cy, int stangle, int endangle, int rx, int ry) {
   const detail::Pen pen = detail::currentPen(c, false);
   const bool solid = pen.pattern == 0xFFFF;
+  c.touched(cx - rx - 1, cy - ry - 1, cx + rx + 1, cy + ry + 1);  // a thick outline reaches one further
   Arc arc = arcOf(stangle, endangle);
   double s = stangle * kPi / 180.0, e = endangle * kPi / 180.0;
   Nearest start(cx + int(std::lround(rx * std::cos(s))), cy - int(std::lround(ry * std::sin(s))));

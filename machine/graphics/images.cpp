@@ -98,7 +98,8 @@ void putimage(int left, int top, const void* bitmap, int op) {
   int px0 = coord(left) + c.originX(), py0 = coord(top) + c.originY();
   int x0 = std::max(px0, c.left()), x1 = std::min(px0 + width - 1, c.right());
   int y0 = std::max(py0, c.top()), y1 = std::min(py0 + rowsWithinLimit(stride, height) - 1, c.bottom());
-  if (x0 > x1) return;
+  if (x0 > x1 || y0 > y1) return;
+  c.touched(x0, y0, x1, y1);
   const int n = x1 - x0 + 1;
   for (int y = y0; y <= y1; ++y) {
     const uint8_t* src = pixels + static_cast<size_t>(y - py0) * stride;

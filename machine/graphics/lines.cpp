@@ -88,6 +88,8 @@ void traceLine(const Pen& pen, int x1, int y1, int x2, int y2, F f) {
 }
 
 void drawLine(const Canvas& c, const Pen& pen, int x1, int y1, int x2, int y2) {
+  const int t = pen.thick ? 1 : 0;
+  c.touched(std::min(x1, x2) - t, std::min(y1, y2) - t, std::max(x1, x2) + t, std::max(y1, y2) + t);
   traceLine(pen, x1, y1, x2, y2, [&](int x, int y) { put(c, pen, x, y); });
 }
 
@@ -97,6 +99,7 @@ void drawRectangle(const Canvas& c, const Pen& pen, int left, int top, int right
   // Horizontal bands cover the corners; vertical bands fill in between. Overlapping bands of a
   // small rectangle merge, so no pixel is drawn twice (which XOR would undo).
   int w = pen.thick ? 1 : 0;
+  c.touched(left - w, top - w, right + w, bottom + w);
   int topEnd = top + w, bottomStart = bottom - w;
   int x0 = left - w, x1 = right + w;
   if (bottomStart <= topEnd + 1) {
@@ -136,7 +139,9 @@ void drawPolyline(const Canvas& c, const Pen& pen, int numpoints, const int* poi
   for (int s = 0; s < segments; ++s) {
     int b = (s + 1) % numpoints;
     traceLine(pen, px(s), py(s), px(b), py(b), [&](int x, int y) {
-      if (c.inside(x, y)) pixels.push_back(static_cast<size_t>(y) * c.width() + x);
+      if (!c.inside(x, y)) return;
+      pixels.push_back(static_cast<size_t>(y) * c.width() + x);
+      c.touched(x, y, x, y);
     });
   }
   std::sort(pixels.begin(), pixels.end());
@@ -153,7 +158,9 @@ using detail::state;
 void putpixel(int x, int y, int color) {
   detail::Canvas c;
   if (!c.ok()) return;
-  c.plot(coord(x) + c.originX(), coord(y) + c.originY(), static_cast<uint8_t>(color & c.mask()));
+  const int px = coord(x) + c.originX(), py = coord(y) + c.originY();
+  c.plot(px, py, static_cast<uint8_t>(color & c.mask()));
+  c.touched(px, py, px, py);
 }
 
 unsigned getpixel(int x, int y) {

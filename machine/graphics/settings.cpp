@@ -16,6 +16,7 @@ void cleardevice() {
   if (!c.ok()) return;
   dos::VideoMemory& vm = dos::pc().video();
   std::memset(vm.page(vm.activePage), 0, vm.pageSize());
+  c.touched(0, 0, vm.width() - 1, vm.height() - 1);
   state.cpx = state.cpy = 0;
 }
 

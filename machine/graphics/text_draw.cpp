@@ -5,6 +5,7 @@
 // quarter turn counter-clockwise, so that it reads from the bottom up. Text is always drawn solid in
 // the drawing colour, whatever the line style and write mode.
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 
 #include "machine/dos/pc.h"
@@ -50,6 +51,7 @@ class TextCanvas {
     if (x0 > x1 || y0 > y1) return;
     for (int y = y0; y <= y1; ++y)
       std::fill(pixels_ + y * stride_ + x0, pixels_ + y * stride_ + x1 + 1, colour_);
+    note(x0, y0, x1, y1);
     drew_ = true;
   }
 
@@ -65,6 +67,7 @@ class TextCanvas {
     if (vertical_ || left_ + u0 < clipLeft_ || left_ + u1 > clipRight_ || top_ + v0 < clipTop_ ||
         top_ + v1 > clipBottom_)
       return nullptr;
+    note(left_ + u0, top_ + v0, left_ + u1, top_ + v1);
     return pixels_ + (top_ + v0) * stride_ + left_ + u0;
   }
   int stride() const { return stride_; }
@@ -72,6 +75,8 @@ class TextCanvas {
   void markDrawn() { drew_ = true; }
 
   bool drew() const { return drew_; }
+  // The rectangle around the pixels that may have been written.
+  machine::host::Rect area() const { return {x0_, y0_, x1_ - x0_ + 1, y1_ - y0_ + 1}; }
 
  private:
   uint8_t* pixels_;
@@ -81,6 +86,14 @@ class TextCanvas {
   int clipLeft_, clipTop_, clipRight_, clipBottom_;
   uint8_t colour_;
   bool drew_ = false;
+  int x0_ = INT_MAX, y0_ = INT_MAX, x1_ = INT_MIN, y1_ = INT_MIN;  // see area()
+
+  void note(int x0, int y0, int x1, int y1) {
+    x0_ = std::min(x0_, x0);
+    y0_ = std::min(y0_, y0);
+    x1_ = std::max(x1_, x1);
+    y1_ = std::max(y1_, y1);
+  }
 };
 
 void drawDefault(TextCanvas& canvas, const char* text, int size) {
@@ -196,7 +209,7 @@ void outtextxy(int x, int y, const char* textstring) {
     drawSmall(canvas, textstring, s.charsize);
   else
     drawDefault(canvas, textstring, s.charsize);
-  if (canvas.drew()) vm.changed();
+  if (canvas.drew()) vm.changed(vm.activePage, canvas.area());
 }
 
 void outtext(const char* textstring) {
