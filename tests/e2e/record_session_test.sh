@@ -11,6 +11,13 @@ e2e_start_xvfb 1280x1024x24
 replay="$E2E_BUILD/bin/replay"
 [ -x "$replay" ] || e2e_fail "$replay is not built"
 
+# A recording that cannot be made: the program does not start, and says why.
+e2e_start paintbox --record no/such/folder/session.scn
+e2e_wait 5
+e2e_expect_status 1
+e2e_stderr | grep -q "^paintbox: cannot record the session: no/such/folder/session.scn\..*: No such file or directory$" ||
+  e2e_fail "unexpected standard error: $(e2e_stderr)"
+
 e2e_start paintbox --scale 2 --record session.scn
 e2e_find_window paintbox
 e2e_wait_paintbox

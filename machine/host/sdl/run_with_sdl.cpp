@@ -18,6 +18,10 @@ int runWithSdl(const char* programName, int (*entry)(), const WindowOptions& opt
   {
     SdlHost host(programName, options);
     std::string error;
+    if (!host.start(&error)) {
+      std::fprintf(stderr, "%s: cannot open a window: %s\n", programName, error.c_str());
+      return 1;
+    }
     // The recorder stands between the machine and the window; a signal stops the recording.
     std::optional<SessionRecorder> recorder;
     if (!recording.path.empty()) {
@@ -26,10 +30,6 @@ int runWithSdl(const char* programName, int (*entry)(), const WindowOptions& opt
         std::fprintf(stderr, "%s: cannot record the session: %s\n", programName, error.c_str());
         return 1;
       }
-    }
-    if (!host.start(&error)) {
-      std::fprintf(stderr, "%s: cannot open a window: %s\n", programName, error.c_str());
-      return 1;
     }
     if (recorder) {
       status = dos::runProgram(*recorder, entry);
