@@ -16,15 +16,9 @@ namespace machine::host {
 namespace {
 
 constexpr int64_t kPumpInterval = 1000;  // µs between looks at the event queue while busy
-// The host blocks after this many services in a row found nothing new, or this long: a polling loop
-// makes a handful of calls a pass, so a short burst of work (a clock tick) costs little spinning.
-constexpr int kIdleCallsBeforeWaiting = 100;
-constexpr int64_t kIdleBeforeWaiting = 2000;    // µs
-constexpr int64_t kLongestWait = 10000;         // µs one idle block may last
-constexpr int64_t kButtonHold = 10000;          // µs each button state stays before the next change
-constexpr int64_t kButtonHoldLongest = 250000;  // µs a state waits for the program to read it
-constexpr int64_t kLongestSleep = 4000;         // µs of a sleep between looks at the events
-constexpr int64_t kSpinBelow = 150;             // µs of a sleep left to yielding instead of sleeping
+constexpr int64_t kLongestWait = 10000;  // µs one idle block may last
+constexpr int64_t kLongestSleep = 4000;  // µs of a sleep between looks at the events
+constexpr int64_t kSpinBelow = 150;      // µs of a sleep left to yielding instead of sleeping
 
 int64_t steadyMicros() {
   using namespace std::chrono;
@@ -118,32 +112,19 @@ void SdlHost::checkQuit() {
   throw ProgramExit{0};
 }
 
-void SdlHost::endIdleRun() {
-  idleSince_ = -1;
-  idleCalls_ = 0;
-}
-
 void SdlHost::service(bool idle) {
   checkQuit();
   const int64_t t = elapsed();
-  if (!idle) {
-    endIdleRun();
-  } else if (idleSince_ < 0) {
-    idleSince_ = t;
-    idleCalls_ = 1;
-  } else if (idleCalls_ < kIdleCallsBeforeWaiting) {
-    ++idleCalls_;
-  }
-  if (idle && (idleCalls_ >= kIdleCallsBeforeWaiting || t - idleSince_ >= kIdleBeforeWaiting)) {
+  if (idleRun_.service(idle, t)) {
     // Nothing new for a while: block until input comes or a present falls due. Polling SDL costs
     // round trips to the display, so the queue is only read when it has something.
     const bool events = waitForInput(t, kLongestWait);
     const int64_t after = elapsed();
-    if (events && pumpEvents(after)) endIdleRun();
+    if (events && pumpEvents(after)) idleRun_.end();
     presentIfDue(after);
     speaker_.idle(after);
   } else if (t >= nextPump_) {
-    if (pumpEvents(t)) endIdleRun();
+    if (pumpEvents(t)) idleRun_.end();
     presentIfDue(t);
   }
   checkQuit();
@@ -181,7 +162,7 @@ bool SdlHost::waitForInput(int64_t t, int64_t limit) {
   int64_t until = mustPresent_ ? t : t + limit;
   if (presentPending_) until = std::min(until, lastPresent_ + window_.refreshPeriod());
   const bool holding = holdingEvents(t);
-  if (holding) until = std::min(until, std::max(holdEventsUntil_, t + 1000));
+  if (holding) until = std::min(until, buttonHold_.lookAgain(t));
   const int64_t wait = until - t;
   if (holding) {
     // Events are waiting in the queue on purpose; SDL would return at once.
@@ -192,12 +173,8 @@ bool SdlHost::waitForInput(int64_t t, int64_t limit) {
   return SDL_WaitEventTimeout(nullptr, int(std::max<int64_t>(1, wait / 1000))) != 0;
 }
 
-// After a button change the events behind it wait at least kButtonHold, and until the program has
-// read the buttons (or kButtonHoldLongest has passed), so even the quickest click is seen as a press.
 bool SdlHost::holdingEvents(int64_t t) {
-  if (t < holdEventsUntil_) return true;
-  if (machine_ == nullptr || t >= buttonChangeAt_ + kButtonHoldLongest) return false;
-  return machine_->buttonReads() == readsAtButtonChange_;
+  return buttonHold_.holding(t, machine_ != nullptr ? machine_->buttonReads() : 0);
 }
 
 bool SdlHost::pumpEvents(int64_t t) {
@@ -257,9 +234,7 @@ void SdlHost::handleEvent(const SDL_Event& event, int64_t t) {
       if (buttons != buttons_) {
         buttons_ = buttons;
         machine_->buttonsChanged(buttons_);
-        holdEventsUntil_ = t + kButtonHold;
-        buttonChangeAt_ = t;
-        readsAtButtonChange_ = machine_->buttonReads();
+        buttonHold_.changed(t, machine_->buttonReads());
       }
       break;
     }

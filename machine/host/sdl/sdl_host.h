@@ -8,6 +8,7 @@
 #include <string>
 
 #include "machine/host/host.h"
+#include "machine/host/input_pacing.h"
 #include "machine/host/sdl/screenshot_key.h"
 #include "machine/host/sdl/sdl_window.h"
 #include "machine/host/sdl/speaker_audio.h"
@@ -40,7 +41,7 @@ class SdlHost final : public Host {
   int64_t elapsed() const;  // µs of the steady clock since the host was made
   // Hands the waiting SDL events to the machine; true when any input came.
   bool pumpEvents(int64_t t);
-  bool holdingEvents(int64_t t);
+  bool holdingEvents(int64_t t);  // the events behind a button change wait (see ButtonHold)
   void handleEvent(const SDL_Event& event, int64_t t);
   void sendModifiers();
   // Presents a frame when the picture changed and a display period has passed since the last.
@@ -48,7 +49,6 @@ class SdlHost final : public Host {
   // Blocks until input arrives, a present falls due, or `limit` µs pass; true when events wait.
   bool waitForInput(int64_t t, int64_t limit);
   void checkQuit();
-  void endIdleRun();  // a service found something new, or input came
 
   std::string programName_;
   WindowOptions options_;
@@ -63,11 +63,8 @@ class SdlHost final : public Host {
   ScreenshotKey screenshot_;
 
   int64_t nextPump_ = 0;
-  int64_t holdEventsUntil_ = 0;             // after a button change, so that polls see each button state
-  int64_t buttonChangeAt_ = INT64_MIN / 2;  // long ago: nothing held at start
-  uint64_t readsAtButtonChange_ = 0;
-  int64_t idleSince_ = -1;  // start of the current run of idle services, -1 when not idle
-  int idleCalls_ = 0;       // length of that run (counted up to the waiting threshold)
+  ButtonHold buttonHold_;
+  IdleRun idleRun_;
   bool quitRequested_ = false;
   bool quitTaken_ = false;  // the request has ended the program
 

@@ -18,12 +18,7 @@ namespace {
 
 constexpr const char* kPackedDataFolder = "/data";  // where the page's data package puts its files
 constexpr int64_t kPumpInterval = 1000;             // µs between looks at the event queue while busy
-// The host waits after this many services in a row found nothing new, or this long (as the SDL host).
-constexpr int kIdleCallsBeforeWaiting = 100;
-constexpr int64_t kIdleBeforeWaiting = 2000;    // µs
-constexpr int64_t kLongestBusy = 8000;          // µs a busy program runs before the page gets a turn
-constexpr int64_t kButtonHold = 10000;          // µs each button state stays before the next change
-constexpr int64_t kButtonHoldLongest = 250000;  // µs a state waits for the program to read it
+constexpr int64_t kLongestBusy = 8000;              // µs a busy program runs before the page gets a turn
 // While the speaker has been silent this long, an idle program's timer periods are handed out
 // together at most every kSilentTimerBatch: a fast timer (a sound queue's) then times nothing
 // audible, and the BIOS clock still advances within a tick.
@@ -54,11 +49,6 @@ int64_t WebHost::elapsed() {
   return lastElapsed_;
 }
 
-void WebHost::endIdleRun() {
-  idleSince_ = -1;
-  idleCalls_ = 0;
-}
-
 void WebHost::wait(int ms, int wakeFlags) {
   page_wait(ms, wakeFlags);
   lastYield_ = elapsed();
@@ -66,28 +56,20 @@ void WebHost::wait(int ms, int wakeFlags) {
 
 void WebHost::service(bool idle) {
   const int64_t t = elapsed();
-  if (!idle) {
-    endIdleRun();
-  } else if (idleSince_ < 0) {
-    idleSince_ = t;
-    idleCalls_ = 1;
-  } else if (idleCalls_ < kIdleCallsBeforeWaiting) {
-    ++idleCalls_;
-  }
-  if (idle && (idleCalls_ >= kIdleCallsBeforeWaiting || t - idleSince_ >= kIdleBeforeWaiting)) {
+  if (idleRun_.service(idle, t)) {
     waitIdle(t);
-    if (pumpEvents(elapsed())) endIdleRun();
+    if (pumpEvents(elapsed())) idleRun_.end();
     presentIfDue();
     return;
   }
   if (t >= nextPump_) {
-    if (pumpEvents(t)) endIdleRun();
+    if (pumpEvents(t)) idleRun_.end();
     presentIfDue();
   }
   // A program that keeps working still lets the page draw and take input.
   if (t - lastYield_ >= kLongestBusy) {
     wait(0, 0);
-    if (pumpEvents(elapsed())) endIdleRun();
+    if (pumpEvents(elapsed())) idleRun_.end();
     presentIfDue();
   }
 }
@@ -102,7 +84,7 @@ void WebHost::waitIdle(int64_t t) {
   if (holdingEvents(t) || eventWaiting_) {
     // Events wait on purpose for the program: look again soon instead of waiting for input.
     flags &= ~kWakeOnInput;
-    until = std::min(until, std::max(holdEventsUntil_, t + 1000));
+    until = std::min(until, buttonHold_.lookAgain(t));
   }
   wait(until == INT64_MAX ? -1 : millisecondsUntil(std::max<int64_t>(0, until - t)), flags);
 }
@@ -126,12 +108,8 @@ void WebHost::sleepUntil(int64_t time) {
   }
 }
 
-// After a button change the events behind it wait at least kButtonHold, and until the program has
-// read the buttons (or kButtonHoldLongest has passed), so even the quickest click is seen as a press.
 bool WebHost::holdingEvents(int64_t t) {
-  if (t < holdEventsUntil_) return true;
-  if (machine_ == nullptr || t >= buttonChangeAt_ + kButtonHoldLongest) return false;
-  return machine_->buttonReads() == readsAtButtonChange_;
+  return buttonHold_.holding(t, machine_ != nullptr ? machine_->buttonReads() : 0);
 }
 
 bool WebHost::pumpEvents(int64_t t) {
@@ -166,12 +144,10 @@ bool WebHost::handleEvent(int32_t* event, int64_t t) {
       if (buttons == buttons_) break;
       // A press or release happens where the program last saw the pointer: it waits until the
       // program has read the position it comes with (a quick drag's last stretch is not lost).
-      if (machine_->buttonReads() == readsAtMove_ && t < movedAt_ + kButtonHoldLongest) return false;
+      if (machine_->buttonReads() == readsAtMove_ && t < movedAt_ + ButtonHold::kLongest) return false;
       buttons_ = buttons;
       machine_->buttonsChanged(buttons_);
-      holdEventsUntil_ = t + kButtonHold;
-      buttonChangeAt_ = t;
-      readsAtButtonChange_ = machine_->buttonReads();
+      buttonHold_.changed(t, machine_->buttonReads());
       break;
     }
     case kPageKeyDown: {

@@ -10,6 +10,7 @@
 #include "machine/host/compose_frame.h"
 #include "machine/host/entry/program_info.h"
 #include "machine/host/host.h"
+#include "machine/host/input_pacing.h"
 
 namespace machine::host {
 
@@ -33,7 +34,7 @@ class WebHost final : public Host {
   int64_t elapsed();  // µs of the page's clock since the host was made; never goes backwards
   // Hands the queued page events to the machine; true when any input came.
   bool pumpEvents(int64_t t);
-  bool holdingEvents(int64_t t);
+  bool holdingEvents(int64_t t);  // the events behind a button change wait (see ButtonHold)
   // Hands one event to the machine; false when it must wait in event_ for the program to catch up.
   bool handleEvent(int32_t* event, int64_t t);
   void sendModifiers(uint16_t modifiers);
@@ -46,7 +47,6 @@ class WebHost final : public Host {
   void waitIdle(int64_t t);
   // Suspends the program for `ms` milliseconds (0: a turn of the browser's event loop).
   void wait(int ms, int wakeFlags);
-  void endIdleRun();
 
   Machine* machine_ = nullptr;
   int64_t startOfDay_ = 0;  // µs since local midnight when the host was made
@@ -56,15 +56,12 @@ class WebHost final : public Host {
   int64_t lastYield_ = 0;  // when the browser last had a turn
 
   int64_t nextPump_ = 0;
-  int64_t holdEventsUntil_ = 0;             // after a button change, so that polls see each button state
-  int64_t buttonChangeAt_ = INT64_MIN / 2;  // long ago: nothing held at start
-  uint64_t readsAtButtonChange_ = 0;
+  ButtonHold buttonHold_;
+  IdleRun idleRun_;
   int64_t movedAt_ = INT64_MIN / 2;  // when the pointer last moved
   uint64_t readsAtMove_ = 0;
   int32_t event_[4] = {};
   bool eventWaiting_ = false;  // event_ holds an event taken from the page and not yet handled
-  int64_t idleSince_ = -1;     // start of the current run of idle services, -1 when not idle
-  int idleCalls_ = 0;          // length of that run (counted up to the waiting threshold)
 
   bool displayOpen_ = false;
   uint64_t presentedGeneration_ = 0;

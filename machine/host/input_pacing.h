@@ -1,0 +1,59 @@
+// How the real hosts pace a polling program: when a run of polls that find nothing new is long
+// enough to block on, and how long the input behind a button change waits so that the program sees
+// every button state, even of the quickest click.
+#pragma once
+
+#include <cstdint>
+
+namespace machine::host {
+
+// A run of services that found nothing new for the program.
+class IdleRun {
+ public:
+  static constexpr int kCallsBeforeWaiting = 100;
+  static constexpr int64_t kTimeBeforeWaiting = 2000;  // µs
+
+  // Counts one service at host time `t` (µs). True when the host may block: the run has gone on for
+  // kCallsBeforeWaiting services or kTimeBeforeWaiting. A polling loop makes a handful of calls a
+  // pass, so a short burst of work (a clock tick) costs little spinning.
+  bool service(bool idle, int64_t t);
+  // Something new came (input, a change the program saw): the run starts again.
+  void end() {
+    since_ = -1;
+    calls_ = 0;
+  }
+
+ private:
+  int64_t since_ = -1;  // start of the run, -1 when not idle
+  int calls_ = 0;       // length of the run (counted up to the threshold)
+};
+
+// The input behind a button change waits at least kShortest, and until the program has read the
+// buttons (or kLongest has passed).
+class ButtonHold {
+ public:
+  static constexpr int64_t kShortest = 10000;  // µs each button state stays before the next change
+  static constexpr int64_t kLongest = 250000;  // µs a state waits for the program to read it
+
+  // A button change went to the machine at `t`, when the program had read the buttons `reads` times.
+  void changed(int64_t t, uint64_t reads) {
+    until_ = t + kShortest;
+    changedAt_ = t;
+    readsAtChange_ = reads;
+  }
+  // True while the input behind the change must wait, the program having read the buttons `reads`
+  // times by now.
+  bool holding(int64_t t, uint64_t reads) const {
+    if (t < until_) return true;
+    return t < changedAt_ + kLongest && reads == readsAtChange_;
+  }
+  // When a host waiting for the hold to end should look again.
+  int64_t lookAgain(int64_t t) const { return until_ > t + 1000 ? until_ : t + 1000; }
+
+ private:
+  int64_t until_ = 0;
+  int64_t changedAt_ = INT64_MIN / 2;  // long ago: nothing held at start
+  uint64_t readsAtChange_ = 0;
+};
+
+}  // namespace machine::host
