@@ -69,7 +69,7 @@ bool RecordingFile::commit(std::string* error) {
     return false;
   }
   if (::rename(temporary_.c_str(), path_.c_str()) != 0) {
-    *error = reason(path_);
+    *error = reason(path_) + "; the recording is kept in " + temporary_;
     return false;
   }
   const int folder = ::open(folderOf(path_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

@@ -34,7 +34,7 @@ int runWithSdl(const char* programName, int (*entry)(), const WindowOptions& opt
     if (recorder) {
       status = dos::runProgram(*recorder, entry);
       if (!recorder->finish(status, &error))
-        std::fprintf(stderr, "%s: the recording is incomplete: %s\n", programName, error.c_str());
+        std::fprintf(stderr, "%s: could not finish the recording: %s\n", programName, error.c_str());
     } else {
       status = dos::runProgram(host, entry);
     }

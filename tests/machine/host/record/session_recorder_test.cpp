@@ -224,6 +224,24 @@ TEST(SessionRecorder, WritesThroughATemporaryFileRenamedAtTheEnd) {
   EXPECT_TRUE(std::filesystem::exists(r.path));
   EXPECT_FALSE(std::filesystem::exists(temporary));
 
+  // A target that cannot take the name (a folder): the recording stays under its temporary name.
+  {
+    std::filesystem::create_directory("a_folder.scn");
+    ScriptedHost host;
+    PolledMachine machine;
+    SessionRecorder recorder(host, "prog");
+    std::string error;
+    ASSERT_TRUE(recorder.open("a_folder.scn", &error)) << error;
+    recorder.attach(&machine);
+    recorder.service(true);
+    EXPECT_FALSE(recorder.finish(0, &error));
+    const std::string kept = "a_folder.scn." + std::to_string(getpid()) + ".part";
+    EXPECT_NE(error.find("the recording is kept in " + kept), std::string::npos) << error;
+    EXPECT_EQ(linesOf(kept).back(), "at 1000 expect exit 0");
+    std::filesystem::remove(kept);
+    std::filesystem::remove("a_folder.scn");
+  }
+
   ScriptedHost host;
   SessionRecorder recorder(host, "prog");
   std::string error;
