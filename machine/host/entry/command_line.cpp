@@ -58,7 +58,7 @@ const OptionSpec kOptions[] = {
     {"--scale", "N", "show the screen N times enlarged (1-16; default: the largest that fits)", parseScale},
     {"--replay", "FILE",
      "run without a window under the scenario FILE (the replay tool's language); exit status 0\n"
-     "                 when every expectation held, 1 when one failed, 2 for a bad scenario",
+     "when every expectation held, 1 when one failed, 2 for a bad scenario",
      parseReplay},
     {"--record", "FILE.scn", "record the session's input to FILE.scn, a scenario the replay tool runs",
      parseRecord},
@@ -77,9 +77,18 @@ const OptionSpec* findOption(const std::string& name) {
   return nullptr;
 }
 
-std::string padded(std::string text, size_t width) {
-  if (text.size() < width) text.resize(width, ' ');
-  return text + " ";
+// The width of the left column of --help: the longest option with its value, "--record FILE.scn".
+constexpr size_t kColumn = 17;
+
+// One line of --help: the left column, then the text, its further lines under its first.
+std::string helpLine(std::string left, const std::string& text) {
+  if (left.size() < kColumn) left.resize(kColumn, ' ');
+  std::string line = "  " + left + " ";
+  for (char c : text) {
+    line += c;
+    if (c == '\n') line += std::string(kColumn + 3, ' ');
+  }
+  return line + "\n";
 }
 
 }  // namespace
@@ -126,14 +135,17 @@ std::string usageText(const ProgramInfo& program, const std::vector<std::string>
   for (const OptionSpec& o : kOptions) {
     std::string left = o.name;
     if (o.value != nullptr) left += std::string(" ") + o.value;
-    text += "  " + padded(left, 14) + o.help + "\n";
+    text += helpLine(left, o.help);
   }
   text += "\nIn the window:\n";
-  for (const auto& key : kWindowKeys) text += "  " + padded(key[0], 14) + key[1] + "\n";
+  for (const auto& key : kWindowKeys) text += helpLine(key[0], key[1]);
   text += "  closing the window ends the program\n";
   text += "\nFiles:\n  " + std::string(program.files) + "\n";
-  text += "  Its icon and button pictures come from the current folder when they are there, else from:\n";
-  for (const std::string& folder : dataFolders) text += "    " + folder + "\n";
+  // Only a program with icon or button files of its own looks for them.
+  if (program.dataFiles != nullptr && program.dataFiles[0] != nullptr) {
+    text += "  Its icon and button pictures come from the current folder when they are there, else from:\n";
+    for (const std::string& folder : dataFolders) text += "    " + folder + "\n";
+  }
   return text;
 }
 

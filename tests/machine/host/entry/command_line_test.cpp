@@ -119,14 +119,37 @@ TEST(CommandLine, RecordNamesTheRecordingFile) {
 }
 
 TEST(CommandLine, UsageNamesTheProgramItsOptionsKeysAndFolders) {
+  const char* const dataFiles[] = {"painter.icn", nullptr};
   const ProgramInfo program{"paintbox", "a paint program", "Saved pictures go to the current folder.",
-                            nullptr};
+                            nullptr, dataFiles};
   const std::string text = usageText(program, {"/opt/pb/share/paintbox", "/src/build/run"});
   for (const char* part : {"Usage: paintbox [OPTION]...\n", "paintbox: a paint program.\n", "--help",
                            "--version", "--fullscreen", "--scale N", "--replay FILE", "--record FILE.scn",
                            "Alt+Enter", "PrintScreen", "Saved pictures go to the current folder.",
                            "current folder", "/opt/pb/share/paintbox\n", "/src/build/run\n"}) {
     EXPECT_NE(text.find(part), std::string::npos) << "missing: " << part << "\n" << text;
+  }
+}
+
+// Every option's text starts in one column, its further lines too; a program without icon or
+// button files of its own names no folders to look for them in.
+TEST(CommandLine, UsageLinesUpAndNamesDataFoldersOnlyWhenThereAreDataFiles) {
+  const ProgramInfo program{"hello", "a greeting", "It reads and writes no files.", nullptr};
+  const std::string text = usageText(program, {"/opt/hello/share"});
+  EXPECT_EQ(text.find("/opt/hello/share"), std::string::npos) << text;
+  EXPECT_EQ(text.find("icon and button pictures"), std::string::npos) << text;
+  // Each line of the options: the option from column 2, its text (or the text's next line) from
+  // column 20, after a blank.
+  size_t start = text.find("Options:\n") + 9;
+  const size_t end = text.find("\n\n", start);
+  ASSERT_NE(end, std::string::npos) << text;
+  while (start < end) {
+    const size_t next = text.find('\n', start);
+    const std::string line = text.substr(start, next - start);
+    ASSERT_GT(line.size(), 20u) << line;
+    EXPECT_EQ(line[19], ' ') << "[" << line << "]";
+    EXPECT_NE(line[20], ' ') << "[" << line << "]";
+    start = next + 1;
   }
 }
 
