@@ -82,7 +82,10 @@ int run() {
 }  // namespace hello
 
 int main(int argc, char** argv) {
-  const machine::host::ProgramInfo program = {"hello", "a button that counts its clicks and a Quit button",
-                                              "It reads and writes no files.", hello::run};
+  const machine::host::ProgramInfo program = {.name = "hello",
+                                              .summary = "a button that counts its clicks and a Quit button",
+                                              .files = "It reads and writes no files.",
+                                              .entry = hello::run,
+                                              .version = "1.0"};
   return machine::host::runProgram(argc, argv, program);
 }

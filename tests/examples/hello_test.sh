@@ -32,8 +32,10 @@ for internal in machine/dos/pc.h machine/graphics/canvas.h machine/host/sdl/sdl_
   fi
 done
 
-# play NAME EXECUTABLE: the scenario passes, and its failure is seen as one.
+# play NAME EXECUTABLE: the program names its own version, its scenario passes, and a failure of
+# the scenario is seen as one.
 play() {
+  "$2" --version | grep -q '^hello 1\.0 (uikit [0-9]' || { echo "FAIL $1: --version: $("$2" --version)"; exit 1; }
   (cd "$work" && "$2" --replay "$hello/clicks.scn") || { echo "FAIL $1: the scenario did not pass"; exit 1; }
   sed 's/ 0 23$/ 0 36/' "$hello/clicks.scn" >"$work/wrong.scn"
   local status=0

@@ -150,6 +150,9 @@ std::string usageText(const ProgramInfo& program, const std::vector<std::string>
 }
 
 std::string versionText(const ProgramInfo& program) {
+  if (program.version != nullptr) {
+    return std::string(program.name) + " " + program.version + " (uikit " + kBuildVersion + ")\n";
+  }
   std::string text = std::string(program.name) + " " + kBuildVersion;
   if (*kBuildCommit != 0) text += std::string(" (commit ") + kBuildCommit + ")";
   return text + "\n";

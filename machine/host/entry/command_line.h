@@ -32,7 +32,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& args);  // the argu
 
 // The text of --help (also shown on standard error after a usage error).
 std::string usageText(const ProgramInfo& program, const std::vector<std::string>& dataFolders);
-// The text of --version: "NAME VERSION" and, from a checkout, the commit.
+// The text of --version: "NAME VERSION" and, from a checkout, the commit; for a program with a
+// version of its own, "NAME ITS-VERSION (uikit VERSION)".
 std::string versionText(const ProgramInfo& program);
 
 }  // namespace machine::host

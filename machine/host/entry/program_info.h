@@ -15,6 +15,9 @@ struct ProgramInfo {
   const char* const* dataFiles = nullptr;
   // Its window icon: a PNG data file (made at build time of one of its icons), or nullptr.
   const char* iconFile = nullptr;  ///< the window's icon; null for the system's default
+  /// For --version: the program's own version, shown with the toolkit's; null for a program that is
+  /// part of the toolkit's build and has its version.
+  const char* version = nullptr;
 };
 
 }  // namespace machine::host

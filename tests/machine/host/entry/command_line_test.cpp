@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "machine/host/entry/build_version.h"
+
 namespace machine::host {
 namespace {
 
@@ -160,6 +162,11 @@ TEST(CommandLine, VersionIsTheProgramAndTheBuildsVersion) {
   EXPECT_EQ(text.back(), '\n');
   // "NAME X.Y.Z" with, from a checkout, " (commit HASH)".
   EXPECT_NE(text.find_first_of("0123456789"), std::string::npos) << text;
+}
+
+TEST(CommandLine, AProgramOfItsOwnShowsItsVersionAndTheToolkits) {
+  const ProgramInfo program{.name = "hello", .summary = "", .files = "", .entry = nullptr, .version = "2.1"};
+  EXPECT_EQ(versionText(program), std::string("hello 2.1 (uikit ") + kBuildVersion + ")\n");
 }
 
 }  // namespace
