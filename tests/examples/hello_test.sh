@@ -50,5 +50,6 @@ play find_package "$work/cmake-build/hello"
 
 flags=$(PKG_CONFIG_PATH="$prefix/lib/pkgconfig" pkg-config --cflags --libs uikit)
 # shellcheck disable=SC2086
-"$cxx" -std=c++20 -Wall -Wextra -Werror "$hello/main.cpp" $flags -o "$work/hello-pc"
-play pkg-config "$work/hello-pc"
+mkdir "$work/pkg-config-build"
+"$cxx" -std=c++20 -Wall -Wextra -Werror "$hello/main.cpp" $flags -o "$work/pkg-config-build/hello"
+play pkg-config "$work/pkg-config-build/hello"
