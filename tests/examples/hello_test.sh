@@ -49,7 +49,7 @@ cmake --build "$work/cmake-build" >"$work/build.log" || { cat "$work/build.log";
 play find_package "$work/cmake-build/hello"
 
 flags=$(PKG_CONFIG_PATH="$prefix/lib/pkgconfig" pkg-config --cflags --libs uikit)
-# shellcheck disable=SC2086
 mkdir "$work/pkg-config-build"
+# shellcheck disable=SC2086
 "$cxx" -std=c++20 -Wall -Wextra -Werror "$hello/main.cpp" $flags -o "$work/pkg-config-build/hello"
 play pkg-config "$work/pkg-config-build/hello"
