@@ -17,10 +17,12 @@ bash scripts/deps.sh
 # not see Debian's node modules (acorn), so name their folder.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 jobs=$(nproc)
-if [ ! -x build/bin/mkpicture ]; then
-  cmake -S . -B build >/dev/null
-  cmake --build build -j "$jobs" --target mkpicture
+# The data files are made by the native build's mkpicture (a build folder made here leaves the tests
+# out; one made by the test command keeps them).
+if [ ! -f build/CMakeCache.txt ]; then
+  cmake -S . -B build -DUIKIT_TESTS=OFF -DUIKIT_BENCHMARKS=OFF >/dev/null
 fi
+cmake --build build -j "$jobs" --target mkpicture >/dev/null
 emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DUIKIT_MKPICTURE="$PWD/build/bin/mkpicture" >/dev/null
 cmake --build build-web -j "$jobs"
 echo "Site built in build-web/site/ (bash scripts/web.sh serve)"
