@@ -14,7 +14,7 @@ import tempfile
 from browser import Browser, Site, decode_png, wait_until
 
 SITE, NATIVE = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
-WHITE, BLACK, GREY = (255, 255, 255), (0, 0, 0), (170, 170, 170)
+WHITE, BLACK, GREY, BLUE = (255, 255, 255), (0, 0, 0), (170, 170, 170), (0, 0, 170)
 
 
 class Picture:
@@ -47,19 +47,24 @@ def from_png(data):
     return Picture(width, height, bytes(rgb))
 
 
-def replay_shot(program, wait_ms=2000):
-    """What the native build shows of `program` after `wait_ms`, cursor included."""
+def replay(program, scenario, result):
+    """The bytes of file `result` after the native build has run `program` through `scenario`."""
     work = tempfile.mkdtemp(prefix="uikit-web-replay-")
     try:
         shutil.copytree(os.path.join(NATIVE, "run"), work, dirs_exist_ok=True)
-        with open(os.path.join(work, "start.scn"), "w") as f:
-            f.write(f"wait {wait_ms}\nshot start.png\n")
-        subprocess.run([os.path.join(NATIVE, "bin", "replay"), program, "start.scn"], cwd=work, check=True,
+        with open(os.path.join(work, "web.scn"), "w") as f:
+            f.write(scenario)
+        subprocess.run([os.path.join(NATIVE, "bin", "replay"), program, "web.scn"], cwd=work, check=True,
                        stdout=subprocess.DEVNULL)
-        with open(os.path.join(work, "start.png"), "rb") as f:
-            return from_png(f.read())
+        with open(os.path.join(work, result), "rb") as f:
+            return f.read()
     finally:
         shutil.rmtree(work, ignore_errors=True)
+
+
+def replay_shot(program):
+    """What the native build shows of `program` once started, cursor included."""
+    return from_png(replay(program, "wait 2000\nshot start.png\n", "start.png"))
 
 
 class Program:
@@ -137,6 +142,18 @@ def expect_start(program, expected):
     assert program.status() == f"{program.name} running", program.status()
 
 
+def main_load(paintbox, name):
+    """Main/Load with the name typed at its prompt."""
+    paintbox.mouse("mouseMoved", 10, 5)
+    paintbox.mouse("mousePressed", 10, 5, "left", 1)
+    paintbox.mouse("mouseMoved", 20, 20, "left", 1)
+    paintbox.mouse("mouseMoved", 30, 34, "left", 1)
+    paintbox.mouse("mouseReleased", 30, 34, "left", 0)
+    paintbox.wait_for(lambda c: c.count(500, 20, 549, 40, WHITE) > 10, "the Load: prompt shows")
+    paintbox.type(name)
+    paintbox.enter()
+
+
 def check_paintbox(browser, url):
     expected = replay_shot("paintbox")
     page = browser.new_page(url + "paintbox.html")
@@ -168,16 +185,29 @@ def check_paintbox(browser, url):
     expect_start(paintbox, expected)
     assert "web1" in paintbox.files(), paintbox.files()
     assert paintbox.screenshot().count(102, 52, 617, 457, WHITE) == 0
-    paintbox.mouse("mouseMoved", 10, 5)
-    paintbox.mouse("mousePressed", 10, 5, "left", 1)
-    paintbox.mouse("mouseMoved", 20, 20, "left", 1)
-    paintbox.mouse("mouseMoved", 30, 34, "left", 1)
-    paintbox.mouse("mouseReleased", 30, 34, "left", 0)
-    paintbox.wait_for(lambda c: c.count(500, 20, 549, 40, WHITE) > 10, "the Load: prompt shows")
-    paintbox.type("web1")
-    paintbox.enter()
+    main_load(paintbox, "web1")
     paintbox.wait_for(lambda c: c.at(115, 65) == WHITE and c.at(215, 115) == WHITE and
                       c.count(110, 60, 220, 120, WHITE) > 100, "web1 is drawn back")
+
+    # A cut made by the native build (a blue box), uploaded, is listed, downloads as it was, and loads.
+    made = replay("paintbox", "wait 1500\nclick right 53 218\nclick left 55 140\ndrag left 200 200 260 250\n"
+                  "click left 55 175\ndrag left 200 200 249 239\ntype up1\nkey Enter\n", "up1")
+    upload = tempfile.mkdtemp(prefix="uikit-web-upload-")
+    try:
+        with open(os.path.join(upload, "up1"), "wb") as f:
+            f.write(made)
+        node = page.call("DOM.querySelector", nodeId=page.call("DOM.getDocument")["root"]["nodeId"],
+                         selector="#upload")["nodeId"]
+        page.call("DOM.setFileInputFiles", nodeId=node, files=[os.path.join(upload, "up1")])
+        wait_until(lambda: "up1" in paintbox.files(), "up1 is listed")
+    finally:
+        shutil.rmtree(upload, ignore_errors=True)
+    downloaded = page.evaluate("""fetch(document.querySelector('#file-list a[download="up1"]').href)
+        .then(r => r.arrayBuffer()).then(a => btoa(String.fromCharCode(...new Uint8Array(a))))""")
+    assert base64.b64decode(downloaded) == made, "the download link gives other bytes"
+    main_load(paintbox, "up1")
+    paintbox.wait_for(lambda c: c.count(111, 61, 159, 99, BLUE) == 49 * 39 and c.at(110, 60) == WHITE,
+                      "up1 is drawn")
     page.call("Page.close")
 
 
