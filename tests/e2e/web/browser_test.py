@@ -208,6 +208,17 @@ def check_paintbox(browser, url):
     main_load(paintbox, "up1")
     paintbox.wait_for(lambda c: c.count(111, 61, 159, 99, BLUE) == 49 * 39 and c.at(110, 60) == WHITE,
                       "up1 is drawn")
+
+    # Main/Quit: the page says how the program ended, and its restart button starts it again.
+    paintbox.mouse("mouseMoved", 10, 5)
+    paintbox.mouse("mousePressed", 10, 5, "left", 1)
+    paintbox.mouse("mouseMoved", 30, 49, "left", 1)
+    paintbox.mouse("mouseReleased", 30, 49, "left", 0)
+    wait_until(lambda: paintbox.status() == "paintbox ended (status 0)", "the page says paintbox ended")
+    assert page.evaluate("document.getElementById('restart').hidden") is False
+    page.evaluate("document.getElementById('restart').click()")
+    page.wait_loaded()
+    expect_start(paintbox, expected)
     page.call("Page.close")
 
 
