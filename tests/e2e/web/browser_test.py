@@ -142,6 +142,22 @@ def expect_start(program, expected):
     assert program.status() == f"{program.name} running", program.status()
 
 
+def expect_scale(program, base_width, base_height):
+    """The canvas is shown at a whole multiple of the mode's picture (320x200 at 4:3)."""
+    width, height = program.page.evaluate("""(() => { const r = document.getElementById('screen')
+        .getBoundingClientRect(); return [r.width * devicePixelRatio, r.height * devicePixelRatio]; })()""")
+    scale = width / base_width
+    assert scale == int(scale) and scale >= 1 and height == base_height * scale, (width, height)
+    return int(scale)
+
+
+def expect_no_errors(browser, page):
+    """Nothing went wrong in the page's scripts."""
+    errors = [e for e in browser.events if e.get("sessionId") == page.session and
+              e.get("method") == "Runtime.exceptionThrown"]
+    assert not errors, errors[0]["params"]["exceptionDetails"]
+
+
 def main_load(paintbox, name):
     """Main/Load with the name typed at its prompt."""
     paintbox.mouse("mouseMoved", 10, 5)
@@ -159,6 +175,7 @@ def check_paintbox(browser, url):
     page = browser.new_page(url + "paintbox.html")
     paintbox = Program(page, "paintbox")
     expect_start(paintbox, expected)
+    expect_scale(paintbox, 640, 480)
 
     # The screenshot is the program's picture without the cursor (in the middle of the screen).
     shot = paintbox.screenshot()
@@ -219,6 +236,7 @@ def check_paintbox(browser, url):
     page.evaluate("document.getElementById('restart').click()")
     page.wait_loaded()
     expect_start(paintbox, expected)
+    expect_no_errors(browser, page)
     page.call("Page.close")
 
 
@@ -226,12 +244,14 @@ def check_cutedit(browser, url):
     expected = replay_shot("cutedit")
     cutedit = Program(browser.new_page(url + "cutedit.html"), "cutedit")
     expect_start(cutedit, expected)
+    assert expect_scale(cutedit, 320, 240) > 1  # the window has room for more than one
     colour = cutedit.canvas().at(100, 8)  # colour 100 in the band
     assert colour not in (BLACK, WHITE), colour
     cutedit.click(100, 5)
     cutedit.wait_for(lambda c: c.at(305, 5) == colour, "the draw colour box shows colour 100")
     cutedit.drag(100, 60, 200, 60)
     cutedit.wait_for(lambda c: c.count(100, 60, 200, 60, colour) == 101, "the freehand line shows in colour 100")
+    expect_no_errors(browser, cutedit.page)
     cutedit.page.call("Page.close")
 
 
@@ -244,6 +264,7 @@ def check_tour(browser, url):
     tour.enter()
     tour.wait_for(lambda c: c.count(180, 455, 203, 470, BLACK) > 10 and c.count(204, 455, 240, 470, BLACK) == 0,
                   "the status line shows the answer OK")
+    expect_no_errors(browser, tour.page)
     tour.page.call("Page.close")
 
 
