@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # measure_present.sh [BUILD_DIR [SECONDS]]: the processor time the real programs take in a window
 # under Xvfb (software rendering, no graphics card), in percent of one core, beside the goals:
-# each program idle, each with the pointer moving 60 times a second, and the tour with its wheel
-# turning. Not a test: the figures depend on the machine and on what else runs on it.
+# each program idle, each with the pointer moving 60 times a second, paintbox's rubber bands
+# following the pointer, and the tour with its wheel turning. Not a test: the figures depend on the machine and on what else runs on it.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 build=${1:-$here/../build}
@@ -30,6 +30,15 @@ pointer_loop() {
     args+=(mousemove --window "$E2E_WID" "$x" $((300 + (i * 3) % 300)) sleep 0.0166)
   done
   xdotool "${args[@]}"
+}
+
+# rubber_band SECONDS: the left button held down from the drawing area's top left while the pointer
+# moves as in pointer_loop, then released.
+rubber_band() {
+  e2e_move 240 140
+  e2e_down
+  pointer_loop "$1"
+  e2e_up
 }
 
 # measure LABEL GOAL COMMAND...: runs the command (which takes the measured time) and prints the
@@ -61,5 +70,12 @@ for program in paintbox cutedit tour; do
   fi
   measure "$program, idle" 1 sleep "$seconds"
   measure "$program, pointer moving 60/s" 10 pointer_loop "$seconds"
+  if [ "$program" = paintbox ]; then
+    # The line, ellipse and box tools' buttons at page (20, 75), (20, 105) and (20, 140).
+    for tool in "line 150" "ellipse 210" "box 280"; do
+      e2e_click 40 "${tool#* }"
+      measure "paintbox, ${tool% *} rubber band" 10 rubber_band "$seconds"
+    done
+  fi
   e2e_stop
 done

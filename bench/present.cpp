@@ -1,6 +1,8 @@
 // Building one presented frame (palette lookup and cursor) beside a plain copy of the same output
 // size, for the 640x480 and the 320x200 modes, and composing only a 32x32 change (with the cursor
-// over it) beside the whole frame. Prints the ratios at the end.
+// over it) beside the whole frame. Prints the ratios at the end. Then the window's scaling of a
+// whole frame and of a 32x32 change into a 1280x960 window: 640x480 at scale 2, and 320x200 at a
+// sharp scale (rows enlarged 5 times and shrunk to 4.8).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -11,6 +13,7 @@
 
 #include "machine/host/compose_frame.h"
 #include "machine/host/host.h"
+#include "machine/host/sdl/picture_scaler.h"
 
 namespace {
 
@@ -68,6 +71,20 @@ void composeChangeBench(benchmark::State& state, int width, int height, uint8_t 
   }
 }
 
+void scaleBench(benchmark::State& state, int width, int height, int scaleX, int scaleY, int part) {
+  machine::host::PictureScaler scaler;
+  scaler.setGeometry(width, height,
+                     {{0, 0, 1280, 960}, scaleX, scaleY, width * scaleX != 1280 || height * scaleY != 960});
+  std::vector<uint32_t> picture(size_t(width) * size_t(height), 0x00FF8040u), window(1280 * 960);
+  const machine::host::Rect area = part > 0 ? machine::host::Rect{width / 2, height / 2, part, part}
+                                            : machine::host::Rect{0, 0, width, height};
+  for (auto _ : state) {
+    scaler.scale(picture.data(), size_t(width), area, reinterpret_cast<uint8_t*>(window.data()), 1280 * 4);
+    benchmark::DoNotOptimize(window.data());
+    benchmark::ClobberMemory();
+  }
+}
+
 void memcpyBench(benchmark::State& state, int width, int height) {
   const size_t bytes = size_t(width) * size_t(height) * 4;
   std::vector<uint8_t> from(bytes, 1), to(bytes);
@@ -85,6 +102,10 @@ BENCHMARK_CAPTURE(composeChangeBench, 640x480, 640, 480, 0x0F);
 BENCHMARK_CAPTURE(composeBench, 320x200, 320, 200, 0xFF);
 BENCHMARK_CAPTURE(memcpyBench, 320x200, 320, 200);
 BENCHMARK_CAPTURE(composeChangeBench, 320x200, 320, 200, 0xFF);
+BENCHMARK_CAPTURE(scaleBench, 640x480_scale2, 640, 480, 2, 2, 0);
+BENCHMARK_CAPTURE(scaleBench, 640x480_scale2_32x32, 640, 480, 2, 2, 32);
+BENCHMARK_CAPTURE(scaleBench, 320x200_sharp, 320, 200, 4, 5, 0);
+BENCHMARK_CAPTURE(scaleBench, 320x200_sharp_32x32, 320, 200, 4, 5, 32);
 
 // Keeps the time per iteration of every run so that the ratios can be printed after the table.
 class RatioReporter : public benchmark::ConsoleReporter {

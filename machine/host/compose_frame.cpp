@@ -25,19 +25,25 @@ void convertRowPlain(const uint8_t* src, uint32_t* out, int n, const ColourTable
   for (; i < n; ++i) out[i] = colours.word[src[i]];
 }
 
+// The first sixteen pixel words split into their bytes: byte b of word c is planes[b][c].
+struct BytePlanes {
+  alignas(16) uint8_t planes[4][16];
+  explicit BytePlanes(const ColourTable& colours) {
+    for (int c = 0; c < 16; ++c) {
+      for (int b = 0; b < 4; ++b) planes[b][c] = uint8_t(colours.word[c] >> (8 * b));
+    }
+  }
+};
+
 #ifdef COMPOSE_HAS_SSSE3
 // Sixteen colours fit a byte shuffle: each byte of the pixel word is looked up for sixteen pixels
 // at once, and the four byte planes are interleaved into words.
 __attribute__((target("ssse3"))) void convertRow16(const uint8_t* src, uint32_t* out, int n,
-                                                   const ColourTable& colours) {
-  alignas(16) uint8_t planes[4][16];
-  for (int c = 0; c < 16; ++c) {
-    for (int b = 0; b < 4; ++b) planes[b][c] = uint8_t(colours.word[c] >> (8 * b));
-  }
-  const __m128i p0 = _mm_load_si128(reinterpret_cast<const __m128i*>(planes[0]));
-  const __m128i p1 = _mm_load_si128(reinterpret_cast<const __m128i*>(planes[1]));
-  const __m128i p2 = _mm_load_si128(reinterpret_cast<const __m128i*>(planes[2]));
-  const __m128i p3 = _mm_load_si128(reinterpret_cast<const __m128i*>(planes[3]));
+                                                   const BytePlanes& bytes, const ColourTable& colours) {
+  const __m128i p0 = _mm_load_si128(reinterpret_cast<const __m128i*>(bytes.planes[0]));
+  const __m128i p1 = _mm_load_si128(reinterpret_cast<const __m128i*>(bytes.planes[1]));
+  const __m128i p2 = _mm_load_si128(reinterpret_cast<const __m128i*>(bytes.planes[2]));
+  const __m128i p3 = _mm_load_si128(reinterpret_cast<const __m128i*>(bytes.planes[3]));
   const __m128i low = _mm_set1_epi8(0x0F);
   int i = 0;
   for (; i + 16 <= n; i += 16) {
@@ -61,18 +67,31 @@ bool hasSsse3() {
 }
 #endif
 
-// Colour numbers to pixel words for one run of a row.
-void convertRow(const uint8_t* src, uint32_t* out, int n, const ColourTable& colours, uint8_t mask) {
+// Colour numbers to pixel words for runs of rows, by byte shuffle where that serves.
+class RowConverter {
+ public:
+  RowConverter(const ColourTable& colours, uint8_t mask) : colours_(colours), bytes_(colours) {
 #ifdef COMPOSE_HAS_SSSE3
-  if (mask == 0x0F && n >= 16 && hasSsse3()) {
-    convertRow16(src, out, n, colours);
-    return;
-  }
+    shuffle_ = mask == 0x0F && hasSsse3();
 #else
-  (void)mask;
+    (void)mask;
 #endif
-  convertRowPlain(src, out, n, colours);
-}
+  }
+  void convert(const uint8_t* src, uint32_t* out, int n) const {
+#ifdef COMPOSE_HAS_SSSE3
+    if (shuffle_ && n >= 16) {
+      convertRow16(src, out, n, bytes_, colours_);
+      return;
+    }
+#endif
+    convertRowPlain(src, out, n, colours_);
+  }
+
+ private:
+  const ColourTable& colours_;
+  BytePlanes bytes_;
+  bool shuffle_ = false;
+};
 
 Rect cursorSquare(const CursorImage& cursor) {
   if (!cursor.visible) return {};
@@ -102,8 +121,9 @@ void composeArea(const Frame& frame, const ColourTable& colours, const Rect& are
   const uint8_t mask = frame.colourMask;
   const uint8_t* src = frame.pixels;
   const size_t width = size_t(frame.width);
+  const RowConverter rows(colours, mask);
   for (int y = r.y; y < r.y + r.height; ++y)
-    convertRow(src + size_t(y) * width + r.x, out + size_t(y) * stride + r.x, r.width, colours, mask);
+    rows.convert(src + size_t(y) * width + r.x, out + size_t(y) * stride + r.x, r.width);
 
   const CursorImage& cursor = frame.cursor;
   if (!cursor.visible) return;

@@ -46,6 +46,33 @@ inline uint32_t blend(uint32_t a, uint32_t b, int weight) {
   return rb | ag;
 }
 
+template <int kScale>
+void repeatEach(const uint32_t* in, int n, uint32_t* out) {
+  for (int i = 0; i < n; ++i)
+    for (int k = 0; k < kScale; ++k) out[i * kScale + k] = in[i];
+}
+
+// n words, each `scale` times; the usual scales have loops of their own, which the compiler unrolls.
+void repeatRow(const uint32_t* in, int n, int scale, uint32_t* out) {
+  switch (scale) {
+    case 1:
+      std::memcpy(out, in, size_t(n) * 4);
+      return;
+    case 2:
+      repeatEach<2>(in, n, out);
+      return;
+    case 3:
+      repeatEach<3>(in, n, out);
+      return;
+    case 4:
+      repeatEach<4>(in, n, out);
+      return;
+    default:
+      for (int i = 0; i < n; ++i)
+        for (int k = 0; k < scale; ++k) *out++ = in[i];
+  }
+}
+
 }  // namespace
 
 void PictureScaler::setGeometry(int pictureWidth, int pictureHeight, const View& view) {
@@ -57,6 +84,7 @@ void PictureScaler::setGeometry(int pictureWidth, int pictureHeight, const View&
     rows_ = {};
     return;
   }
+  repeatColumns_ = view.picture.width == width_ * view.scaleX;
   columns_ = makeAxis(width_, view.scaleX, view.picture.x, view.picture.width);
   rows_ = makeAxis(height_, view.scaleY, view.picture.y, view.picture.height);
 }
@@ -79,6 +107,7 @@ void PictureScaler::scale(const uint32_t* picture, size_t pictureStride, const R
                           size_t windowPitch) const {
   const Rect shows = windowRect(area);
   if (shows.width <= 0 || shows.height <= 0) return;
+  const Rect r = intersect(area, {0, 0, width_, height_});
   const int dx0 = shows.x - columns_.origin, dy0 = shows.y - rows_.origin;
   const size_t rowBytes = size_t(shows.width) * 4;
   const Tap* columnTaps = columns_.taps.data() + dx0;
@@ -94,7 +123,17 @@ void PictureScaler::scale(const uint32_t* picture, size_t pictureStride, const R
     }
     uint32_t* out = reinterpret_cast<uint32_t*>(outRow);
     const uint32_t* top = picture + size_t(rowTap.first) * pictureStride;
-    if (rowTap.weight == 0) {
+    if (repeatColumns_ && rowTap.weight == 0) {
+      // Columns at a whole-number scale: each picture pixel of the part is repeated scaleX times.
+      repeatRow(top + r.x, r.width, view_.scaleX, out);
+    } else if (repeatColumns_) {
+      // Rows meeting: the two picture rows blended, then repeated.
+      const uint32_t* bottom = top + pictureStride;
+      blendedRow_.resize(size_t(r.width));
+      for (int i = 0; i < r.width; ++i)
+        blendedRow_[size_t(i)] = blend(top[r.x + i], bottom[r.x + i], rowTap.weight);
+      repeatRow(blendedRow_.data(), r.width, view_.scaleX, out);
+    } else if (rowTap.weight == 0) {
       for (int i = 0; i < shows.width; ++i) {
         const Tap c = columnTaps[i];
         out[i] = c.weight == 0 ? top[c.first] : blend(top[c.first], top[c.first + 1], c.weight);

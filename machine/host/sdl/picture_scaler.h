@@ -45,7 +45,9 @@ class PictureScaler {
  private:
   int width_ = 0, height_ = 0;
   View view_;
+  bool repeatColumns_ = false;  // columns at a whole-number scale fill the place: only repeated
   Axis columns_, rows_;
+  mutable std::vector<uint32_t> blendedRow_;  // scratch of scale()
 };
 
 }  // namespace machine::host
