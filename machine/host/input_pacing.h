@@ -28,32 +28,42 @@ class IdleRun {
   int calls_ = 0;       // length of the run (counted up to the threshold)
 };
 
-// The input behind a button change waits at least kShortest, and until the program has read the
-// buttons (or kLongest has passed).
+// The input behind a change (a button, the pointer's position) waits at least kShortest, and until
+// the program has read the mouse; when the program polls without reading it, at most kLongest more.
+// A program that is busy or asleep keeps the input waiting, however long that takes, so that a
+// loaded computer loses no click.
 class ButtonHold {
  public:
-  static constexpr int64_t kShortest = 10000;  // µs each button state stays before the next change
-  static constexpr int64_t kLongest = 250000;  // µs a state waits for the program to read it
+  static constexpr int64_t kShortest = 10000;  // µs each state stays before the next change
+  static constexpr int64_t kLongest = 250000;  // µs of idle polls a state waits for the program to read it
 
-  // A button change went to the machine at `t`, when the program had read the buttons `reads` times.
+  // A change went to the machine at `t`, when the program had read the mouse `reads` times.
   void changed(int64_t t, uint64_t reads) {
+    held_ = true;
     until_ = t + kShortest;
-    changedAt_ = t;
     readsAtChange_ = reads;
+    idleSince_ = -1;
   }
-  // True while the input behind the change must wait, the program having read the buttons `reads`
+  // The program found nothing new for a while (the host is about to block) at `t`.
+  void programIdle(int64_t t) {
+    if (held_ && idleSince_ < 0) idleSince_ = t;
+  }
+  // True while the input behind the change must wait, the program having read the mouse `reads`
   // times by now.
   bool holding(int64_t t, uint64_t reads) const {
+    if (!held_) return false;
     if (t < until_) return true;
-    return t < changedAt_ + kLongest && reads == readsAtChange_;
+    if (reads != readsAtChange_) return false;
+    return idleSince_ < 0 || t < idleSince_ + kLongest;
   }
   // When a host waiting for the hold to end should look again.
   int64_t lookAgain(int64_t t) const { return until_ > t + 1000 ? until_ : t + 1000; }
 
  private:
+  bool held_ = false;  // a change has been made
   int64_t until_ = 0;
-  int64_t changedAt_ = INT64_MIN / 2;  // long ago: nothing held at start
   uint64_t readsAtChange_ = 0;
+  int64_t idleSince_ = -1;  // first idle moment since the change, -1 before
 };
 
 }  // namespace machine::host

@@ -116,6 +116,7 @@ void SdlHost::service(bool idle) {
   checkQuit();
   const int64_t t = elapsed();
   if (idleRun_.service(idle, t)) {
+    buttonHold_.programIdle(t);
     // Nothing new for a while: block until input comes or a present falls due. Polling SDL costs
     // round trips to the display, so the queue is only read when it has something.
     const bool events = waitForInput(t, kLongestWait);

@@ -57,6 +57,8 @@ void WebHost::wait(int ms, int wakeFlags) {
 void WebHost::service(bool idle) {
   const int64_t t = elapsed();
   if (idleRun_.service(idle, t)) {
+    buttonHold_.programIdle(t);
+    moveHold_.programIdle(t);
     waitIdle(t);
     if (pumpEvents(elapsed())) idleRun_.end();
     presentIfDue();
@@ -137,14 +139,13 @@ bool WebHost::handleEvent(int32_t* event, int64_t t) {
         pointerX_ = event[1];
         pointerY_ = event[2];
         machine_->pointerMoved(pointerX_, pointerY_);
-        movedAt_ = t;
-        readsAtMove_ = machine_->buttonReads();
+        moveHold_.changed(t, machine_->buttonReads());
       }
       const unsigned buttons = unsigned(event[3]) & 7u;
       if (buttons == buttons_) break;
       // A press or release happens where the program last saw the pointer: it waits until the
       // program has read the position it comes with (a quick drag's last stretch is not lost).
-      if (machine_->buttonReads() == readsAtMove_ && t < movedAt_ + ButtonHold::kLongest) return false;
+      if (moveHold_.holding(t, machine_->buttonReads())) return false;
       buttons_ = buttons;
       machine_->buttonsChanged(buttons_);
       buttonHold_.changed(t, machine_->buttonReads());

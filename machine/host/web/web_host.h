@@ -58,8 +58,7 @@ class WebHost final : public Host {
   int64_t nextPump_ = 0;
   ButtonHold buttonHold_;
   IdleRun idleRun_;
-  int64_t movedAt_ = INT64_MIN / 2;  // when the pointer last moved
-  uint64_t readsAtMove_ = 0;
+  ButtonHold moveHold_;  // a press or release waits until the program has seen the position
   int32_t event_[4] = {};
   bool eventWaiting_ = false;  // event_ holds an event taken from the page and not yet handled
 

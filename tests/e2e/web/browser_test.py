@@ -264,6 +264,21 @@ def check_tour(browser, url):
     tour.enter()
     tour.wait_for(lambda c: c.count(180, 455, 203, 470, BLACK) > 10 and c.count(204, 455, 240, 470, BLACK) == 0,
                   "the status line shows the answer OK")
+
+    # "Tune" plays E, E, F, G through the speaker, at the SDL host's volume.
+    tour.page.evaluate("""(() => { const speaker = Module.page.speaker; window.tones = [];
+        Module.page.speaker = function(hz, gain) { tones.push([hz, gain]); return speaker.call(this, hz, gain); };
+    })()""")
+    tour.click(57, 74)
+
+    def notes():
+        tones = tour.page.evaluate("tones")
+        heard = [hz for hz, _ in tones if hz]
+        return [hz for i, hz in enumerate(heard) if i == 0 or heard[i - 1] != hz], tones
+
+    wait_until(lambda: notes()[0][:4] == [659, 659, 698, 784] or notes()[0][:3] == [659, 698, 784],
+               "the tune's first notes reach the speaker")
+    assert all(abs(gain - 3000 / 32768) < 1e-9 for _, gain in notes()[1]), notes()[1]
     expect_no_errors(browser, tour.page)
     tour.page.call("Page.close")
 

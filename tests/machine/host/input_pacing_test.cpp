@@ -20,7 +20,7 @@ TEST(IdleRun, BlocksAfterEnoughIdleCallsOrTimeAndStartsAgainOnNews) {
   EXPECT_FALSE(run.service(true, 100000));
 }
 
-TEST(ButtonHold, HoldsTheShortestTimeThenUntilTheProgramReadsOrTheLongestTime) {
+TEST(ButtonHold, HoldsTheShortestTimeThenUntilTheProgramReads) {
   ButtonHold hold;
   EXPECT_FALSE(hold.holding(0, 0));  // nothing changed yet
 
@@ -28,14 +28,24 @@ TEST(ButtonHold, HoldsTheShortestTimeThenUntilTheProgramReadsOrTheLongestTime) {
   // Read at once: still the shortest hold.
   EXPECT_TRUE(hold.holding(1000 + ButtonHold::kShortest - 1, 8));
   EXPECT_FALSE(hold.holding(1000 + ButtonHold::kShortest, 8));
-  // Not read: held until the longest time.
-  EXPECT_TRUE(hold.holding(1000 + ButtonHold::kShortest, 7));
-  EXPECT_TRUE(hold.holding(1000 + ButtonHold::kLongest - 1, 7));
-  EXPECT_FALSE(hold.holding(1000 + ButtonHold::kLongest, 7));
+  // Not read while the program works or sleeps: held however long that takes.
+  EXPECT_TRUE(hold.holding(1000 + 10 * ButtonHold::kLongest, 7));
+  // Not read while it polls without finding anything new: held kLongest from then.
+  const int64_t idle = 2000 + 10 * ButtonHold::kLongest;
+  hold.programIdle(idle);
+  hold.programIdle(idle + 5000);  // the first idle moment counts
+  EXPECT_TRUE(hold.holding(idle + ButtonHold::kLongest - 1, 7));
+  EXPECT_FALSE(hold.holding(idle + ButtonHold::kLongest, 7));
+
+  // A new change starts again.
+  hold.changed(idle + ButtonHold::kLongest, 9);
+  EXPECT_TRUE(hold.holding(idle + 2 * ButtonHold::kLongest, 9));
 
   // A host waiting on the hold looks again at its end, and never sooner than a millisecond.
-  EXPECT_EQ(hold.lookAgain(1000), 1000 + ButtonHold::kShortest);
-  EXPECT_EQ(hold.lookAgain(1000 + ButtonHold::kShortest), 2000 + ButtonHold::kShortest);
+  ButtonHold fresh;
+  fresh.changed(1000, 0);
+  EXPECT_EQ(fresh.lookAgain(1000), 1000 + ButtonHold::kShortest);
+  EXPECT_EQ(fresh.lookAgain(1000 + ButtonHold::kShortest), 2000 + ButtonHold::kShortest);
 }
 
 }  // namespace
