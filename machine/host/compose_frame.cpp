@@ -90,7 +90,9 @@ class RowConverter {
  private:
   const ColourTable& colours_;
   BytePlanes bytes_;
+#ifdef COMPOSE_HAS_SSSE3
   bool shuffle_ = false;
+#endif
 };
 
 Rect cursorSquare(const CursorImage& cursor) {
