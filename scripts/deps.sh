@@ -5,7 +5,7 @@ set -eu
 packages=(cmake g++ make pkg-config libsdl2-dev libpng-dev)
 if [ "${1:-}" != run ]; then
   packages+=(libx11-dev libgtest-dev libgmock-dev libbenchmark-dev
-             xvfb xdotool x11-utils imagemagick doxygen clang libclang-rt-14-dev llvm
+             xvfb xdotool x11-utils x11-xserver-utils imagemagick doxygen clang libclang-rt-14-dev llvm
              emscripten chromium python3
              desktop-file-utils dpkg-dev file groff-base)
 fi

@@ -9,6 +9,15 @@ export LC_ALL=C
 unset LANG LANGUAGE
 e2e_init "$1"
 e2e_start_xvfb 1280x1024x24
+# The accented letters typed below get keys of their own, as on a keyboard whose layout has them.
+# Otherwise xdotool remaps a key for each one on the fly, and a program busy at that moment reads
+# the key with the map already put back.
+letters=(eacute udiaeresis ntilde sterling ssharp)
+mapfile -t free < <(xmodmap -pke | awk 'NF == 3 && $2 > 8 {print $2}')
+[ ${#free[@]} -ge ${#letters[@]} ] || e2e_fail "no free key codes for the accented letters"
+for i in "${!letters[@]}"; do
+  xmodmap -e "keycode ${free[$i]} = ${letters[$i]}" || e2e_fail "xmodmap could not map ${letters[$i]}"
+done
 
 e2e_start sdl_probe 640
 e2e_find_window sdl_probe
