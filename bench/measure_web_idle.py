@@ -1,4 +1,5 @@
-"""CPU use of an idle program page in headless Chromium beside a blank page's, in % of one core.
+"""CPU use of an idle program page in headless Chromium beside a blank page's, in % of one core
+(and beside a page that only runs a timer at the BIOS clock's rate, 18.2 Hz).
 
     python3 bench/measure_web_idle.py [SITE_DIR [SECONDS]]
 
@@ -13,6 +14,7 @@ from browser import Browser, Site, wait_until  # noqa: E402
 
 SITE = sys.argv[1] if len(sys.argv) > 1 else "build-web/site"
 SECONDS = float(sys.argv[2]) if len(sys.argv) > 2 else 20.0
+TIMER_PAGE = "data:text/html,<script>(function tick() { setTimeout(tick, 55); })()</script>"
 
 
 def idle_cpu(browser, page):
@@ -26,11 +28,14 @@ def main():
     site = Site(os.path.abspath(SITE))
     results = {}
     try:
-        for name in ("blank", "paintbox", "cutedit", "tour"):
+        for name in ("blank", "timer", "paintbox", "cutedit", "tour"):
             browser = Browser()  # a browser of its own for each page, so nothing else runs beside it
             try:
                 if name == "blank":
                     page = browser.new_page("about:blank")
+                elif name == "timer":
+                    # The least an idle program page can cost: a script woken at every BIOS clock tick.
+                    page = browser.new_page(TIMER_PAGE)
                 else:
                     page = browser.new_page(site.url + name + ".html")
                     wait_until(lambda: page.evaluate("document.getElementById('status').textContent")
@@ -41,7 +46,7 @@ def main():
             print(f"{name:9} {results[name]:5.2f} % of a core")
     finally:
         site.close()
-    for name in ("paintbox", "cutedit", "tour"):
+    for name in ("timer", "paintbox", "cutedit", "tour"):
         print(f"{name} idle above the blank page: {results[name] - results['blank']:+.2f} % of a core")
 
 
