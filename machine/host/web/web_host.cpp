@@ -19,13 +19,13 @@ namespace {
 constexpr const char* kPackedDataFolder = "/data";  // where the page's data package puts its files
 constexpr int64_t kPumpInterval = 1000;             // µs between looks at the event queue while busy
 constexpr int64_t kLongestBusy = 8000;              // µs a busy program runs before the page gets a turn
-// While the speaker has been silent this long, an idle program's timer periods are handed out
-// together at most every kSilentTimerBatch: a fast timer (a sound queue's) then times nothing
-// audible, and the BIOS clock still advances within a tick.
+// While the speaker has been silent this long, an idle program is woken for its timer at most every
+// kSilentTimerBatch, its periods handed out together: a fast timer (a sound queue's) then times
+// nothing audible, and the BIOS clock (a tick every 55 ms) still advances on time.
 constexpr int64_t kSilenceBeforeBatching = 1000000;  // µs
 constexpr int64_t kSilentTimerBatch = 50000;         // µs
 
-// The canvas takes bytes R, G, B, A in memory; composeFrame gives 0xAARRGGBB words.
+// The canvas takes bytes R, G, B, A in memory; argbColours gives 0xAARRGGBB words.
 uint32_t toCanvasOrder(uint32_t argb) {
   return (argb & 0xFF00FF00u) | ((argb >> 16) & 0xFFu) | ((argb & 0xFFu) << 16);
 }
@@ -80,7 +80,8 @@ void WebHost::waitIdle(int64_t t) {
   int64_t until = INT64_MAX;
   if (machine_ != nullptr) until = machine_->nextTimerInterrupt() - startOfDay_;
   if (speakerHz_ == 0 && t - speakerStoppedAt_ >= kSilenceBeforeBatching)
-    until = std::max(until, t + kSilentTimerBatch);
+    until = std::max(until, lastTimerWake_ + kSilentTimerBatch);
+  const int64_t timerDue = until;
   int flags = kWakeOnInput;
   if (presentPending_) flags |= kWakeOnFrame;
   if (holdingEvents(t) || eventWaiting_) {
@@ -89,6 +90,7 @@ void WebHost::waitIdle(int64_t t) {
     until = std::min(until, buttonHold_.lookAgain(t));
   }
   wait(until == INT64_MAX ? -1 : millisecondsUntil(std::max<int64_t>(0, until - t)), flags);
+  if (lastYield_ >= timerDue) lastTimerWake_ = lastYield_;
 }
 
 void WebHost::sleepUntil(int64_t time) {

@@ -53,7 +53,8 @@ class WebHost final : public Host {
   int64_t midnightEpoch_ = 0;
   double startMs_ = 0;
   int64_t lastElapsed_ = 0;
-  int64_t lastYield_ = 0;  // when the browser last had a turn
+  int64_t lastYield_ = 0;                  // when the browser last had a turn
+  int64_t lastTimerWake_ = INT64_MIN / 2;  // when an idle wait last ended for the program's timer
 
   int64_t nextPump_ = 0;
   ButtonHold buttonHold_;
