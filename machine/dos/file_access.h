@@ -17,8 +17,9 @@ std::FILE* openForReading(const char* name);
 /// same folder (a name starting with ".~save-", made unique with O_EXCL, which no earlier save can
 /// leave in the way), are flushed to the disk, and the temporary file is renamed over `name`; the
 /// folder is flushed last, so the new name survives a power cut. An existing file keeps its
-/// permissions; a symbolic link is written through (the file it leads to is replaced). Returns 0 when saved; otherwise the errno value of the step that failed, with `name`
-/// as it was before and no temporary file left behind.
+/// permissions; a symbolic link is written through (the file it leads to is replaced). Returns 0 when saved;
+/// otherwise the errno value of the step that failed, with `name` as it was before and no temporary file left
+/// behind.
 int saveFile(const char* name, const void* data, std::size_t size);
 
 /// Tests make a save fail at one of its steps: when a hook is set, each step asks it first, and a
