@@ -11,6 +11,7 @@
 #include "machine/host/sdl/code_page_437.h"
 #include "machine/host/sdl/key_map.h"
 #include "machine/host/sdl/quit_signals.h"
+#include "machine/host/sdl/x11_late_errors.h"
 
 namespace machine::host {
 namespace {
@@ -90,6 +91,7 @@ bool SdlHost::start(std::string* error) {
     return false;
   }
   videoStarted_ = true;
+  if (driver != nullptr && SDL_strcmp(driver, "x11") == 0) tolerateLateWindowErrors();
   // On X11 the window's surface goes straight to the X server, which takes changed rectangles;
   // by default SDL would draw it through its GL renderer, whole window every time (in software
   // where there is no graphics card). Other drivers keep SDL's choice.

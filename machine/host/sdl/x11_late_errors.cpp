@@ -1,0 +1,36 @@
+#include "machine/host/sdl/x11_late_errors.h"
+
+#include <X11/Xlib.h>
+#include <X11/Xproto.h>
+#include <dlfcn.h>
+
+namespace machine::host {
+namespace {
+
+// SDL loads libX11 itself; the handler is set through the library already in the process, so the
+// host needs no link to it.
+using SetErrorHandler = XErrorHandler (*)(XErrorHandler);
+
+XErrorHandler previous = nullptr;
+
+int ignoreLateWindowErrors(Display* display, XErrorEvent* event) {
+  if (event->error_code == BadWindow && event->request_code == X_SendEvent) return 0;
+  return previous != nullptr ? previous(display, event) : 0;
+}
+
+}  // namespace
+
+void tolerateLateWindowErrors() {
+  static bool installed = false;
+  if (installed) return;
+  void* x11 = dlopen("libX11.so.6", RTLD_NOW | RTLD_NOLOAD);
+  if (x11 == nullptr) return;
+  auto set = reinterpret_cast<SetErrorHandler>(dlsym(x11, "XSetErrorHandler"));
+  if (set != nullptr) {
+    previous = set(ignoreLateWindowErrors);
+    installed = true;
+  }
+  dlclose(x11);
+}
+
+}  // namespace machine::host
