@@ -5,7 +5,7 @@
 # harnesses (clang) for a bounded number of inputs each.
 set -eu
 cd "$(dirname "$0")/.."
-jobs=$(nproc)
+jobs=${UIKIT_JOBS:-$(nproc)}
 # The tests and benchmarks are turned on here, also in a build folder that run.sh made without them.
 bash scripts/build.sh build -DUIKIT_TESTS=ON -DUIKIT_BENCHMARKS=ON
 (cd build && ctest --output-on-failure -j "$jobs")

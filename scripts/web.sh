@@ -16,7 +16,7 @@ bash scripts/deps.sh
 # emcc runs its JavaScript tools with the first node on PATH; when that node is not Debian's it does
 # not see Debian's node modules (acorn), so name their folder.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
-jobs=$(nproc)
+jobs=${UIKIT_JOBS:-$(nproc)}
 # The data files are made by the native build's mkpicture (a build folder made here leaves the tests
 # out; one made by the test command keeps them).
 if [ ! -f build/CMakeCache.txt ]; then
