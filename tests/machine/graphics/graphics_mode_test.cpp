@@ -50,6 +50,9 @@ TEST_F(ModeTest, UserDriverGivesThe256ColourMode) {
   int driver = installuserdriver("VGA256", detect);
   EXPECT_GE(driver, 0);
   EXPECT_EQ(installuserdriver("VGA256", detect), driver) << "installing twice gives the same number";
+  const int other = installuserdriver("OTHER", nullptr);
+  EXPECT_GT(other, driver) << "another driver gets a number of its own";
+  EXPECT_EQ(installuserdriver("OTHER", nullptr), other);
   EXPECT_EQ(registerbgidriver(&VGA256_driver), driver);
   int mode = 0;
   initgraph(&driver, &mode, "");
@@ -117,7 +120,9 @@ TEST_F(ModeTest, ClosegraphReturnsToTextModeAndDrawingThenDoesNothing) {
   unsigned char buffer[64] = {};
   getimage(0, 0, 3, 3, buffer);
   EXPECT_EQ(buffer[0], 0);
-  EXPECT_EQ(graphresult(), grNoInitGraph);
+  const int result = graphresult();
+  EXPECT_EQ(result, grNoInitGraph);
+  EXPECT_NE(result, grOk) << "a caller checking for grOk must see the failure";
 }
 
 TEST_F(ModeTest, InitgraphResetsTheDrawingState) {
@@ -127,6 +132,7 @@ TEST_F(ModeTest, InitgraphResetsTheDrawingState) {
   setlinestyle(DOTTED_LINE, 0, THICK_WIDTH);
   setwritemode(XOR_PUT);
   setfillstyle(HATCH_FILL, 2);
+  arc(100, 100, 0, 90, 30);
   moveto(5, 6);
   closegraph();
   enterVga();
@@ -149,6 +155,9 @@ TEST_F(ModeTest, InitgraphResetsTheDrawingState) {
   EXPECT_EQ(f.color, 15);
   EXPECT_EQ(getx(), 0);
   EXPECT_EQ(gety(), 0);
+  arccoordstype a{1, 1, 1, 1, 1, 1};
+  getarccoords(&a);
+  EXPECT_EQ(a.x + a.y + a.xstart + a.ystart + a.xend + a.yend, 0) << "the last arc is forgotten";
   // Copy mode: a line drawn twice stays.
   line(0, 0, 5, 0);
   line(0, 0, 5, 0);
