@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 
 #include "machine/graphics/graphics.h"
 #include "tests/machine/graphics/graphics_fixture.h"
@@ -123,6 +126,28 @@ TEST_F(ModeTest, ClosegraphReturnsToTextModeAndDrawingThenDoesNothing) {
   const int result = graphresult();
   EXPECT_EQ(result, grNoInitGraph);
   EXPECT_NE(result, grOk) << "a caller checking for grOk must see the failure";
+}
+
+// What a program sees before its first initgraph, and of the small font before it registers it: in
+// a process of its own (the death test's), so no earlier test has set the library up.
+TEST_F(ModeTest, AFreshLibraryHasNoGraphicsAndNoSmallFontUntilAsked) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        std::string wrong;
+        setviewport(0, 0, 10, 10, 1);
+        if (graphresult() != grNoInitGraph) wrong += " setviewport before initgraph did not fail;";
+        if (getmaxx() != 0) wrong += " getmaxx before initgraph is not 0;";
+        enterVga();
+        settextstyle(SMALL_FONT, HORIZ_DIR, 4);
+        if (graphresult() != grFontNotFound) wrong += " the unregistered small font was not refused;";
+        textsettingstype t;
+        gettextsettings(&t);
+        if (t.font != DEFAULT_FONT) wrong += " the unregistered small font was chosen;";
+        std::fputs(wrong.c_str(), stderr);
+        std::exit(wrong.empty() ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "^$");
 }
 
 TEST_F(ModeTest, InitgraphResetsTheDrawingState) {
