@@ -195,15 +195,16 @@ TEST_F(ModeTest, DefaultPalettes) {
     return (c.r << 16) | (c.g << 8) | c.b;
   };
   enterVga();
-  EXPECT_EQ(rgb(BLACK), 0x000000);
-  EXPECT_EQ(rgb(BLUE), 0x0000AA);
-  EXPECT_EQ(rgb(BROWN), 0xAA5500);
-  EXPECT_EQ(rgb(LIGHTGRAY), 0xAAAAAA);
-  EXPECT_EQ(rgb(DARKGRAY), 0x555555);
-  EXPECT_EQ(rgb(YELLOW), 0xFFFF55);
-  EXPECT_EQ(rgb(WHITE), 0xFFFFFF);
+  // The sixteen colours, in the order of their names.
+  const int ega[16] = {0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
+                       0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
+  EXPECT_EQ(rgb(BROWN), ega[6]);
+  EXPECT_EQ(rgb(WHITE), ega[15]);
   int sixteen[16];
-  for (int i = 0; i < 16; ++i) sixteen[i] = rgb(i);
+  for (int i = 0; i < 16; ++i) {
+    sixteen[i] = rgb(i);
+    EXPECT_EQ(sixteen[i], ega[i]) << i;
+  }
   closegraph();
 
   enterVga256();
