@@ -101,7 +101,8 @@ int runProgram(int argc, char** argv, const ProgramInfo& program) {
   dos::setDataFolders(folders);
   warnWhenNoDataFiles(program, folders);
   if (!line.options.replay.empty()) {
-    return replay::playScenarioFile(line.options.replay.c_str(), program.entry, program.name);
+    return replay::playScenarioFile(line.options.replay.c_str(), program.entry, program.name,
+                                    line.options.movie);
   }
   WindowOptions window;
   window.fullscreen = line.options.fullscreen;

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "machine/scenario/runner.h"
+#include "machine/scenario/session_movie.h"
 #include "machine/scenario/watchdog.h"
 
 namespace replay {
@@ -17,7 +18,7 @@ constexpr int kBadScenario = 2;
 
 }  // namespace
 
-int playScenarioFile(const char* path, int (*entry)(), const char* who) {
+int playScenarioFile(const char* path, int (*entry)(), const char* who, const MovieOptions& movie) {
   Scenario scenario;
   ParseError error;
   if (!loadScenario(path, scenario, error)) {
@@ -30,6 +31,11 @@ int playScenarioFile(const char* path, int (*entry)(), const char* who) {
   }
 
   Runner runner(std::move(scenario), path);
+  SessionMovie outputs(movie, who);
+  if (movie.any()) {
+    if (!outputs.open()) return Runner::kFailed;
+    runner.setFollower(&outputs);
+  }
   Runner::Status status;
   {
     machine::host::ScriptedHost& host = runner.host();
@@ -44,6 +50,8 @@ int playScenarioFile(const char* path, int (*entry)(), const char* who) {
   }
   if (status != Runner::kPassed) std::fprintf(stderr, "%s\n", runner.failure().c_str());
   std::fflush(stdout);
+  if (movie.any() && !outputs.finish(runner.stoppedAt(), runner.host(), runner.origin()))
+    status = Runner::kFailed;
   return status;
 }
 

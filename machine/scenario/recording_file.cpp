@@ -39,11 +39,16 @@ bool RecordingFile::open(const std::string& path, std::string* error) {
 }
 
 bool RecordingFile::writeLine(const std::string& line, std::string* error) {
-  if (fd_ < 0 || failed_) return false;
   const std::string text = line + "\n";
+  return write(text.data(), text.size(), error);
+}
+
+bool RecordingFile::write(const void* data, size_t size, std::string* error) {
+  if (fd_ < 0 || failed_) return false;
+  const char* bytes = static_cast<const char*>(data);
   size_t done = 0;
-  while (done < text.size()) {
-    const ssize_t n = ::write(fd_, text.data() + done, text.size() - done);
+  while (done < size) {
+    const ssize_t n = ::write(fd_, bytes + done, size - done);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
       failed_ = true;
@@ -53,6 +58,13 @@ bool RecordingFile::writeLine(const std::string& line, std::string* error) {
     done += size_t(n);
   }
   return true;
+}
+
+void RecordingFile::discard() {
+  if (fd_ < 0) return;
+  ::close(fd_);
+  fd_ = -1;
+  ::unlink(temporary_.c_str());
 }
 
 bool RecordingFile::commit(std::string* error) {

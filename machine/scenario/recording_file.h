@@ -3,6 +3,7 @@
 // the target at the end.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace machine::host {
@@ -20,6 +21,10 @@ class RecordingFile {
   // Writes one line (a newline is added). False, with the reason, once a write has failed; later
   // lines are then dropped.
   bool writeLine(const std::string& line, std::string* error);
+  // Writes bytes as they are, with the same rule.
+  bool write(const void* data, size_t size, std::string* error);
+  // Drops a file that is not to be kept: the temporary file goes and the target stays as it was.
+  void discard();
   // Flushes the temporary file to disk, renames it to the target and flushes the folder.
   bool commit(std::string* error);
 

@@ -23,8 +23,9 @@ struct GifMovie {
   bool ok = false;
   std::string error;
   int width = 0, height = 0;
-  int globalColours = 0;      // entries of the global colour table
-  bool loopsForever = false;  // a NETSCAPE2.0 loop extension with count 0
+  int globalColours = 0;                // entries of the global colour table
+  std::vector<uint32_t> globalPalette;  // its colours, 0xRRGGBB
+  bool loopsForever = false;            // a NETSCAPE2.0 loop extension with count 0
   std::vector<GifFrame> frames;
 
   int totalDelay() const {
@@ -70,6 +71,10 @@ inline GifMovie decodeGif(const std::vector<uint8_t>& bytes) {
   movie.width = gif->SWidth;
   movie.height = gif->SHeight;
   movie.globalColours = gif->SColorMap != nullptr ? gif->SColorMap->ColorCount : 0;
+  for (int i = 0; i < movie.globalColours; ++i) {
+    const GifColorType c = gif->SColorMap->Colors[i];
+    movie.globalPalette.push_back(uint32_t(c.Red) << 16 | uint32_t(c.Green) << 8 | c.Blue);
+  }
   for (int i = 0; i < gif->ExtensionBlockCount; ++i) {
     const ExtensionBlock& b = gif->ExtensionBlocks[i];
     if (b.Function == APPLICATION_EXT_FUNC_CODE && b.ByteCount == 11 &&
