@@ -8,7 +8,7 @@
 #include "machine/launch/program_info.h"
 #include "machine/scenario/movie_options.h"
 
-namespace machine::host {
+namespace machine::launch {
 
 // How the window starts.
 struct Options {
@@ -44,4 +44,4 @@ std::string usageText(const ProgramInfo& program, const std::vector<std::string>
 // version of its own, "NAME ITS-VERSION (uikit VERSION)".
 std::string versionText(const ProgramInfo& program);
 
-}  // namespace machine::host
+}  // namespace machine::launch

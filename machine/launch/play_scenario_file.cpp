@@ -10,7 +10,12 @@
 #include "machine/scenario/session_movie.h"
 #include "machine/scenario/watchdog.h"
 
-namespace replay {
+namespace machine::launch {
+
+using replay::ParseError;
+using replay::Runner;
+using replay::Scenario;
+using replay::Watchdog;
 
 namespace {
 
@@ -18,10 +23,10 @@ constexpr int kBadScenario = 2;
 
 }  // namespace
 
-int playScenarioFile(const char* path, int (*entry)(), const char* who, const MovieOptions& movie) {
+int playScenarioFile(const char* path, int (*entry)(), const char* who, const replay::MovieOptions& movie) {
   Scenario scenario;
   ParseError error;
-  if (!loadScenario(path, scenario, error)) {
+  if (!replay::loadScenario(path, scenario, error)) {
     if (error.line > 0) {
       std::fprintf(stderr, "%s:%d: %s\n", path, error.line, error.message.c_str());
     } else {
@@ -31,7 +36,7 @@ int playScenarioFile(const char* path, int (*entry)(), const char* who, const Mo
   }
 
   Runner runner(std::move(scenario), path);
-  SessionMovie outputs(movie, who);
+  replay::SessionMovie outputs(movie, who);
   if (movie.any()) {
     if (!outputs.open()) return Runner::kFailed;
     runner.setFollower(&outputs);
@@ -55,4 +60,4 @@ int playScenarioFile(const char* path, int (*entry)(), const char* who, const Mo
   return status;
 }
 
-}  // namespace replay
+}  // namespace machine::launch

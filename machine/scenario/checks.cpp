@@ -113,8 +113,9 @@ std::string checkSeen(const ExpectSeen& a, const machine::host::Frame& f) {
          (f.cursor.visible ? "" : " (the cursor is hidden)");
 }
 
+// The driver's own state, so a program back in text mode can be checked for the cursor it left shown.
 std::string checkCursor(const ExpectCursorShown& a, const machine::host::Frame& f) {
-  if (f.cursor.visible == a.shown) return "";
+  if (f.cursor.shownByDriver == a.shown) return "";
   return a.shown ? "expected the cursor shown, found it hidden"
                  : "expected the cursor hidden, found it shown";
 }

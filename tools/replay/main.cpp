@@ -31,7 +31,7 @@ constexpr int kBadUse = 2;
 void usage() {
   std::fprintf(stderr,
                "usage: replay PROGRAM SCENARIO [OPTION]... (PROGRAM: paintbox, cutedit, tour or demo)\n%s",
-               machine::host::replayOptionsHelp().c_str());
+               machine::launch::replayOptionsHelp().c_str());
 }
 
 }  // namespace
@@ -49,12 +49,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "replay: unknown program \"%s\" (paintbox, cutedit, tour or demo)\n", argv[1]);
     return kBadUse;
   }
-  const machine::host::CommandLine options =
-      machine::host::parseReplayOptions(std::vector<std::string>(argv + 3, argv + argc));
-  if (options.action == machine::host::CommandLine::Action::usageError) {
+  const machine::launch::CommandLine options =
+      machine::launch::parseReplayOptions(std::vector<std::string>(argv + 3, argv + argc));
+  if (options.action == machine::launch::CommandLine::Action::usageError) {
     std::fprintf(stderr, "replay: %s\n", options.error.c_str());
     usage();
     return kBadUse;
   }
-  return replay::playScenarioFile(argv[2], entry, "replay", options.options.movie);
+  return machine::launch::playScenarioFile(argv[2], entry, "replay", options.options.movie);
 }

@@ -178,7 +178,7 @@ TEST(Runner, CursorChecksSeeWhatTheHostDraws) {
     for (uint8_t& p : f.machine.pixels) p = 5;
     machine::host::CursorImage& cursor = f.machine.shown().cursor;
     cursor = {};
-    cursor.visible = c.visible;
+    cursor.visible = cursor.shownByDriver = c.visible;
     cursor.x = 5;
     cursor.y = 1;
     cursor.hotX = 1;  // the image's second column and row are under the hot spot
