@@ -1,8 +1,10 @@
 #include "machine/scenario/session_movie.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "machine/formats/wav_sound.h"
 #include "machine/host/scripted/speaker_track.h"
@@ -46,13 +48,15 @@ bool SessionMovie::open() {
   std::string error;
   if (!options_.gif.empty()) {
     if (!gifFile_.open(options_.gif, &error)) {
-      std::fprintf(stderr, "%s: cannot write the GIF %s\n", who_.c_str(), error.c_str());
+      std::fprintf(stderr, "%s: cannot write the GIF %s: %s\n", who_.c_str(), options_.gif.c_str(),
+                   std::strerror(errno));
       return false;
     }
     gifRunning_ = true;
   }
   if (!options_.wav.empty() && !wavFile_.open(options_.wav, &error)) {
-    std::fprintf(stderr, "%s: cannot write the WAV %s\n", who_.c_str(), error.c_str());
+    std::fprintf(stderr, "%s: cannot write the WAV %s: %s\n", who_.c_str(), options_.wav.c_str(),
+                 std::strerror(errno));
     gifFile_.discard();
     return false;
   }
