@@ -39,5 +39,5 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "replay: unknown program \"%s\" (paintbox, cutedit, tour or demo)\n", argv[1]);
     return kBadUse;
   }
-  return replay::playScenarioFile(argv[2], entry, "replay");
+  return machine::launch::playScenarioFile(argv[2], entry, "replay");
 }
