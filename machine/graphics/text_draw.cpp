@@ -11,16 +11,12 @@
 #include <cstdint>
 #include <cstring>
 
-#if defined(__x86_64__) || defined(__i386__)
-#include <immintrin.h>
-#define TEXT_HAS_BITALG 1
-#endif
-
 #include "machine/dos/pc.h"
 #include "machine/graphics/drawing_state.h"
 #include "machine/graphics/font_default.h"
 #include "machine/graphics/font_small.h"
 #include "machine/graphics/text_settings.h"
+#include "machine/host/vector_instructions.h"
 
 namespace bgi {
 namespace {
@@ -129,14 +125,8 @@ void drawCell(uint8_t* p, int stride, const uint8_t* glyph, uint64_t colourBytes
   }
 }
 
-#ifdef TEXT_HAS_BITALG
-// GCC 12's AVX-512 headers fill unused operands with a self-initialised placeholder and then warn
-// about it where the intrinsics are inlined.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wuninitialized"
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-#endif
+#ifdef MACHINE_X86_VECTORS
+MACHINE_AVX512_BEGIN
 
 // The glyph's eight rows as one word, the top row in the lowest byte.
 uint64_t glyphWord(char code) {
@@ -171,9 +161,7 @@ __attribute__((target("avx512f,avx512bw,avx512bitalg"))) void drawRunWide(uint8_
   }
 }
 
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic pop
-#endif
+MACHINE_AVX512_END
 
 bool hasBitalg() {
   static const bool has = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
@@ -184,7 +172,7 @@ bool hasBitalg() {
 
 // `count` size-1 glyphs side by side, their cells wholly on the page from p on.
 void drawRun(uint8_t* p, int stride, const char* text, int count, uint8_t colour) {
-#ifdef TEXT_HAS_BITALG
+#ifdef MACHINE_X86_VECTORS
   if (hasBitalg()) {
     drawRunWide(p, stride, text, count, colour);
     return;

@@ -2,8 +2,9 @@
 
 #include <array>
 
-#if defined(__x86_64__) || defined(__i386__)
-#include <immintrin.h>
+#include "machine/host/vector_instructions.h"
+
+#ifdef MACHINE_X86_VECTORS
 #define COMPOSE_HAS_SSSE3 1
 #define COMPOSE_HAS_VBMI 1
 #endif
@@ -71,13 +72,7 @@ bool hasSsse3() {
 #endif
 
 #ifdef COMPOSE_HAS_VBMI
-// GCC 12's AVX-512 headers fill unused operands with a self-initialised placeholder and then warn
-// about it where the intrinsics are inlined.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wuninitialized"
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-#endif
+MACHINE_AVX512_BEGIN
 #define COMPOSE_VBMI __attribute__((target("avx512f,avx512bw,avx512vbmi")))
 
 // All 256 pixel words split into their bytes, for byte lookups of 64 pixels at once: byte b of word
@@ -181,9 +176,7 @@ COMPOSE_VBMI void convertRow256(const uint8_t* src, uint32_t* out, int n, const 
   }
 }
 
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic pop
-#endif
+MACHINE_AVX512_END
 
 bool hasVbmi() {
   static const bool has = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
