@@ -40,25 +40,28 @@ Rect changedPart(const Frame& frame, const machine::host::CursorImage& before, b
 }  // namespace
 
 SessionMovie::SessionMovie(MovieOptions options, std::string who)
-    : options_(std::move(options)),
-      who_(std::move(who)),
-      gif_([this](const uint8_t* data, size_t size) { return gifFile_.write(data, size, &gifError_); }) {}
+    : options_(std::move(options)), who_(std::move(who)), gif_([this](const uint8_t* data, size_t size) {
+        const int e = gifFile_.write(data, size);
+        if (e != 0 && gifError_.empty()) gifError_ = options_.gif + ": " + std::strerror(e);
+        return e == 0;
+      }) {}
 
 bool SessionMovie::open() {
-  std::string error;
   if (!options_.gif.empty()) {
-    if (!gifFile_.open(options_.gif, &error)) {
+    if (const int e = gifFile_.open(options_.gif.c_str())) {
       std::fprintf(stderr, "%s: cannot write the GIF %s: %s\n", who_.c_str(), options_.gif.c_str(),
-                   std::strerror(errno));
+                   std::strerror(e));
       return false;
     }
     gifRunning_ = true;
   }
-  if (!options_.wav.empty() && !wavFile_.open(options_.wav, &error)) {
-    std::fprintf(stderr, "%s: cannot write the WAV %s: %s\n", who_.c_str(), options_.wav.c_str(),
-                 std::strerror(errno));
-    gifFile_.discard();
-    return false;
+  if (!options_.wav.empty()) {
+    if (const int e = wavFile_.open(options_.wav.c_str())) {
+      std::fprintf(stderr, "%s: cannot write the WAV %s: %s\n", who_.c_str(), options_.wav.c_str(),
+                   std::strerror(e));
+      gifFile_.discard();
+      return false;
+    }
   }
   return true;
 }
@@ -137,8 +140,9 @@ bool SessionMovie::finish(int64_t end, const ScriptedHost& host, int64_t origin)
         std::fprintf(stderr, "%s: %s: it stops at 30 minutes of the run\n", who_.c_str(),
                      options_.gif.c_str());
     }
-    std::string error;
-    if (gifError_.empty() && !gifFile_.commit(&error)) gifError_ = error;
+    if (gifError_.empty()) {
+      if (const int e = gifFile_.commit()) gifError_ = options_.gif + ": " + std::strerror(e);
+    }
     if (!gifError_.empty()) {
       gifFile_.discard();
       std::fprintf(stderr, "%s: the GIF is not written: %s\n", who_.c_str(), gifError_.c_str());
@@ -149,26 +153,36 @@ bool SessionMovie::finish(int64_t end, const ScriptedHost& host, int64_t origin)
   return ok;
 }
 
+bool SessionMovie::writeWav(const void* data, size_t size) {
+  const int e = wavFile_.write(data, size);
+  if (e != 0) wavError_ = options_.wav + ": " + std::strerror(e);
+  return e == 0;
+}
+
 bool SessionMovie::finishWav(int64_t end, const ScriptedHost& host, int64_t origin) {
   if (end > kLongest) {
     std::fprintf(stderr, "%s: %s: it stops at 30 minutes of the run\n", who_.c_str(), options_.wav.c_str());
     end = kLongest;
   }
-  std::string error;
   uint8_t header[machine::host::wav::kHeaderSize];
-  bool ok = machine::host::wav::header(kSampleRate, machine::host::samplesIn(end, kSampleRate), header) &&
-            wavFile_.write(header, sizeof header, &error);
+  machine::host::wav::header(kSampleRate, machine::host::samplesIn(end, kSampleRate), header);
   std::vector<uint8_t> bytes;
-  ok = ok && machine::host::speakerTrack(host.speakerLog(), origin, origin + end, kSampleRate,
-                                         [&](const int16_t* samples, size_t count) {
-                                           bytes.resize(count * 2);
-                                           machine::host::wav::toFileOrder(samples, count, bytes.data());
-                                           return wavFile_.write(bytes.data(), bytes.size(), &error);
-                                         });
-  ok = ok && wavFile_.commit(&error);
+  bool ok = writeWav(header, sizeof header) &&
+            machine::host::speakerTrack(host.speakerLog(), origin, origin + end, kSampleRate,
+                                        [&](const int16_t* samples, size_t count) {
+                                          bytes.resize(count * 2);
+                                          machine::host::wav::toFileOrder(samples, count, bytes.data());
+                                          return writeWav(bytes.data(), bytes.size());
+                                        });
+  if (ok) {
+    if (const int e = wavFile_.commit()) {
+      wavError_ = options_.wav + ": " + std::strerror(e);
+      ok = false;
+    }
+  }
   if (!ok) {
     wavFile_.discard();
-    std::fprintf(stderr, "%s: the WAV is not written: %s\n", who_.c_str(), error.c_str());
+    std::fprintf(stderr, "%s: the WAV is not written: %s\n", who_.c_str(), wavError_.c_str());
   }
   return ok;
 }

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "machine/dos/file_access.h"
 #include "machine/formats/gif_animation.h"
 #include "machine/scenario/movie_options.h"
-#include "machine/scenario/recording_file.h"
 #include "machine/scenario/runner.h"
 
 namespace replay {
@@ -42,12 +42,13 @@ class SessionMovie final : public Runner::Follower {
   int64_t shownTime(int64_t time) const;
   void endGif(int64_t time, const std::string& why);
   void gifFailed(const std::string& what);
+  bool writeWav(const void* data, size_t size);
   bool finishWav(int64_t end, const machine::host::ScriptedHost& host, int64_t origin);
 
   MovieOptions options_;
   std::string who_;
 
-  machine::host::RecordingFile gifFile_;
+  dos::FileReplacement gifFile_;
   machine::host::gif::AnimationWriter gif_;
   std::string gifError_;     // why the GIF failed; "" while it is fine
   bool gifRunning_ = false;  // pictures are still being taken
@@ -57,7 +58,8 @@ class SessionMovie final : public Runner::Follower {
   std::vector<machine::host::Rgb8> palette_;
   machine::host::CursorImage lastCursor_;
 
-  machine::host::RecordingFile wavFile_;
+  dos::FileReplacement wavFile_;
+  std::string wavError_;
 };
 
 }  // namespace replay
