@@ -7,19 +7,6 @@ source "$(dirname "$0")/common.sh"
 e2e_init "$1"
 e2e_start_xvfb 1280x1024x24
 
-title() { xdotool getwindowname "$E2E_WID"; }
-
-# wait_title PATTERN: waits until the window's title matches (a bash pattern).
-wait_title() {
-  local i
-  for i in $(seq 60); do
-    # shellcheck disable=SC2053
-    [[ "$(title)" == $1 ]] && return 0
-    sleep 0.05
-  done
-  e2e_fail "title is '$(title)', expected '$1'"
-}
-
 # wait_file PATTERN: waits until the run folder holds a file of that name and prints its name.
 wait_file() {
   local i name
@@ -36,8 +23,8 @@ e2e_start paintbox --scale 2
 e2e_find_window paintbox
 e2e_wait_paintbox
 e2e_key shift+Print
-wait_title "capturing paintbox-*.gif"
-gif=$(title)
+e2e_wait_title "capturing paintbox-*.gif"
+gif=$(e2e_title)
 gif=${gif#capturing }
 [[ "$gif" =~ ^paintbox-[0-9]{8}-[0-9]{6}(-[0-9]+)?\.gif$ ]] || e2e_fail "capture named '$gif'"
 e2e_drag 400 400 800 400
@@ -46,7 +33,7 @@ e2e_drag 500 300 700 700
 e2e_move 1200 900
 sleep 0.3
 e2e_key shift+Print
-wait_title "saved $gif"
+e2e_wait_title "saved $gif"
 e2e_key Print
 png=$(wait_file "paintbox-*.png")
 run=$(e2e_run_dir)
@@ -84,10 +71,10 @@ e2e_find_window sdl_probe
 e2e_wait_output "^ready"
 e2e_mark
 e2e_key shift+Print
-wait_title "capturing sdl_probe-*.gif"
+e2e_wait_title "capturing sdl_probe-*.gif"
 e2e_move 300 200
 e2e_key shift+Print
-wait_title "saved sdl_probe-*.gif"
+e2e_wait_title "saved sdl_probe-*.gif"
 e2e_key a
 e2e_wait_output "^key 97\$" 5
 keys=$(tail -n +$((E2E_MARK + 1)) "$E2E_SCRATCH/stdout" | grep '^key')
@@ -95,8 +82,8 @@ keys=$(tail -n +$((E2E_MARK + 1)) "$E2E_SCRATCH/stdout" | grep '^key')
 
 # A capture left running is saved when the program ends.
 e2e_key shift+Print
-wait_title "capturing sdl_probe-*.gif"
-second=$(title)
+e2e_wait_title "capturing sdl_probe-*.gif"
+second=$(e2e_title)
 second=${second#capturing }
 e2e_key Escape
 e2e_wait 5
@@ -109,13 +96,8 @@ e2e_find_window sdl_probe
 e2e_wait_output "^ready"
 rm -rf "$(e2e_run_dir)"
 e2e_key shift+Print
-for i in $(seq 100); do
-  grep -q "cannot capture" "$E2E_SCRATCH/stderr" && break
-  sleep 0.05
-done
-grep -Eq "^sdl_probe: cannot capture to sdl_probe-[0-9-]+\.gif: No such file or directory\$" \
-  "$E2E_SCRATCH/stderr" || e2e_fail "stderr: $(e2e_stderr)"
-wait_title "cannot capture to sdl_probe-*: No such file or directory"
+e2e_wait_stderr "^sdl_probe: cannot capture to sdl_probe-[0-9-]+\.gif: No such file or directory\$"
+e2e_wait_title "cannot capture to sdl_probe-*: No such file or directory"
 e2e_key Escape
 e2e_wait 5
 e2e_expect_status 0
