@@ -3,9 +3,9 @@
 #include <cstring>
 
 #include "cutedit/entry.h"
+#include "machine/launch/play_scenario_file.h"
 #include "paintbox/entry.h"
 #include "tools/replay/demo_program.h"
-#include "tools/replay/play_file.h"
 #include "tour/entry.h"
 
 namespace {
@@ -39,5 +39,5 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "replay: unknown program \"%s\" (paintbox, cutedit, tour or demo)\n", argv[1]);
     return kBadUse;
   }
-  return replay::playScenarioFile(argv[2], entry, "replay");
+  return machine::launch::playScenarioFile(argv[2], entry, "replay");
 }
