@@ -231,6 +231,7 @@ TEST(SessionRecorder, WritesThroughATemporaryFileRenamedAtTheEnd) {
     PolledMachine machine;
     SessionRecorder recorder(host, "prog");
     std::string error;
+    std::filesystem::remove_all("a_folder.scn");  // what a failed run left
     ASSERT_TRUE(recorder.open("a_folder.scn", &error)) << error;
     std::filesystem::create_directory("a_folder.scn");
     recorder.attach(&machine);
