@@ -52,7 +52,17 @@ check huge 2 "" "replay: cannot read the scenario file big.scn: larger than 64 M
 check nul 2 "" 'nul.scn:2: control byte "\x00" at column 7' -- demo nul.scn
 check long-word 2 "" "word.scn:1: unknown command \"$(head -c 60 word.scn)\"... (1000000 bytes)" -- demo word.scn
 check program 2 "" "replay: unknown program \"nosuch\" (paintbox, cutedit, tour or demo)" -- nosuch pass.scn
-check usage 2 "" "usage: replay PROGRAM SCENARIO (PROGRAM: paintbox, cutedit, tour or demo)" -- demo
+usage="usage: replay PROGRAM SCENARIO [OPTION]... (PROGRAM: paintbox, cutedit, tour or demo)
+  --gif OUT.gif     make OUT.gif of the replay: a time-lapse of what the screen shows
+  --fps N           pictures of the GIF a second of the run (1-50; default 10)
+  --speed X         the GIF plays X times faster than the run (default 1)
+  --no-cursor       the GIF without the mouse cursor
+  --wav OUT.wav     make OUT.wav of the replay: the speaker over the run (16-bit, 44.1 kHz)"
+check usage 2 "" "$usage" -- demo
+check bad-option 2 "" "replay: unknown argument '--scale'
+$usage" -- demo pass.scn --scale 2
+check gif-folder 1 "" "replay: cannot write the GIF no/such/run.gif: No such file or directory" \
+  -- demo pass.scn --gif no/such/run.gif
 
 tool=$program
 name=$(basename "$program")
@@ -64,5 +74,11 @@ check entry-fails 1 "" "running.scn:2: expect exit 0: expected the program to ha
 check entry-bad-line 2 "" "bad.scn:2: unknown command \"bogus\"" -- --replay bad.scn
 check entry-missing 2 "" "$name: cannot read the scenario file none.scn: No such file or directory" -- --replay none.scn
 check entry-fifo 2 "" "$name: cannot read the scenario file fifo: not a regular file" -- --replay fifo
+"$program" --gif run.gif >out.txt 2>err.txt </dev/null
+got=$?
+if [ "$got" != 2 ] || [ "$(head -n 1 err.txt)" != "$name: --gif needs --replay (a GIF or WAV is made from a scenario)" ]; then
+  echo "FAIL entry-gif-alone: status $got (want 2), stderr [$(cat err.txt)]"
+  failures=$((failures + 1))
+fi
 
 [ "$failures" -eq 0 ]
