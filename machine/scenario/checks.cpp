@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "machine/dos/file_access.h"
-#include "machine/scenario/quoting.h"
+#include "machine/scenario/scenario_printer.h"
 
 namespace replay {
 namespace {

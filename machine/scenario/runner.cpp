@@ -5,7 +5,7 @@
 #include <variant>
 
 #include "machine/scenario/checks.h"
-#include "machine/scenario/quoting.h"
+#include "machine/scenario/scenario_printer.h"
 
 namespace replay {
 

@@ -9,8 +9,8 @@
 #include <string_view>
 
 #include "machine/dos/file_access.h"
-#include "machine/scenario/quoting.h"
 #include "machine/scenario/scenario.h"
+#include "machine/scenario/scenario_printer.h"
 #include "machine/scenario/scenario_words.h"
 
 namespace replay {
