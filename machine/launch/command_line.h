@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "machine/launch/program_info.h"
+#include "machine/scenario/movie_options.h"
 
 namespace machine::launch {
 
@@ -17,6 +18,8 @@ struct Options {
   std::string replay;
   // A file to record the session's input to, as a scenario; "" for none.
   std::string record;
+  // With --replay: the GIF and WAV the run makes.
+  replay::MovieOptions movie;
 };
 
 struct CommandLine {
@@ -29,6 +32,11 @@ struct CommandLine {
 constexpr int kMaxScale = 16;
 
 CommandLine parseCommandLine(const std::vector<std::string>& args);  // the arguments after the name
+// Only the options of a replay's files (--gif, --fps, --speed, --no-cursor, --wav): the replay
+// tool's arguments after the program and the scenario.
+CommandLine parseReplayOptions(const std::vector<std::string>& args);
+// Their lines of --help, for the replay tool's usage.
+std::string replayOptionsHelp();
 
 // The text of --help (also shown on standard error after a usage error).
 std::string usageText(const ProgramInfo& program, const std::vector<std::string>& dataFolders);
