@@ -42,7 +42,9 @@ unsigned machineButton(uint8_t sdlButton) {
 }  // namespace
 
 SdlHost::SdlHost(const char* programName, const WindowOptions& options)
-    : programName_(programName), options_(options), screenshot_(programName, options.saveScreenshot) {
+    : programName_(programName),
+      options_(options),
+      screenshot_(programName, options.saveScreenshot, options.startCapture) {
   const LocalDay day = localDayNow();
   startOfDay_ = day.timeOfDay;
   midnightEpoch_ = day.midnightEpoch;
@@ -52,6 +54,7 @@ SdlHost::SdlHost(const char* programName, const WindowOptions& options)
 }
 
 SdlHost::~SdlHost() {
+  screenshot_.stopCapture(nullptr, elapsed());
   speaker_.close();
   window_.close();
   if (videoStarted_) SDL_Quit();
@@ -261,6 +264,11 @@ void SdlHost::handleEvent(const SDL_Event& event, int64_t t) {
         if (!event.key.repeat) window_.toggleFullscreen();
         break;
       }
+      if (ScreenshotKey::isKey(event.key) && (mod & KMOD_SHIFT)) {
+        if (!event.key.repeat && machine_ != nullptr)
+          screenshot_.toggleCapture(machine_->frame(), window_.handle(), t);
+        break;
+      }
       if (ScreenshotKey::isKey(event.key)) {
         if (!event.key.repeat && machine_ != nullptr)
           screenshot_.take(machine_->frame(), window_.handle(), t);
@@ -309,6 +317,7 @@ void SdlHost::presentIfDue(int64_t t) {
     return;
   }
   window_.present(frame, mustPresent_);
+  screenshot_.shown(frame, window_.handle(), t);
   machine_->frameShown();
   startSpeaker();
   lastPresent_ = t;
@@ -329,6 +338,7 @@ void SdlHost::displayOpened(int width, int height) {
 }
 
 void SdlHost::displayClosed() {
+  screenshot_.stopCapture(window_.handle(), elapsed());
   window_.close();
   presentPending_ = false;
 }
