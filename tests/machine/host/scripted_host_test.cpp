@@ -124,3 +124,19 @@ TEST(ScriptedHost, KeepsStandardOutputAndDisplayState) {
 
 }  // namespace
 }  // namespace machine::host
+
+namespace machine::host {
+namespace {
+
+// Before any host is installed (build tools), the headless host's clock reads the local time of day.
+TEST(HeadlessHost, ClockReadsTheLocalTimeOfDay) {
+  install(nullptr);
+  constexpr int64_t kDay = int64_t(86400) * 1000000, kSlack = int64_t(3) * 1000000;
+  const LocalDay day = localDayNow();
+  const int64_t apart = ((current().now() - day.timeOfDay) % kDay + kDay) % kDay;
+  EXPECT_TRUE(apart < kSlack || apart > kDay - kSlack) << apart << " µs from the time of day";
+  install(nullptr);
+}
+
+}  // namespace
+}  // namespace machine::host
