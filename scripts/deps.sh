@@ -7,7 +7,7 @@ if [ "${1:-}" != run ]; then
   packages+=(libx11-dev libgtest-dev libgmock-dev libbenchmark-dev
              xvfb xdotool x11-utils x11-xserver-utils imagemagick doxygen clang libclang-rt-14-dev llvm
              emscripten chromium python3
-             desktop-file-utils dpkg-dev file groff-base)
+             desktop-file-utils dpkg-dev file groff-base appstream lintian)
 fi
 missing=()
 for p in "${packages[@]}"; do

@@ -13,16 +13,20 @@ check_installed_tree() {
   for f in "$E2E_BUILD"/run/*.icn "$E2E_BUILD"/run/*.btn "$E2E_BUILD"/run/*-icon.png; do
     cmp -s "$f" "$prefix/share/paintbox/$(basename "$f")" || e2e_fail "share/paintbox/$(basename "$f") differs or is missing"
   done
-  for page in paintbox cutedit uikit-tour uikit-replay picconv; do
-    f="$prefix/share/man/man1/$page.1"
-    [ -f "$f" ] || e2e_fail "man page $page.1 is not installed"
-    for section in NAME SYNOPSIS DESCRIPTION "EXIT STATUS"; do
-      grep -q "^\.SH $section" "$f" || e2e_fail "$page.1 has no $section section"
+  for page in paintbox.1 cutedit.1 uikit-tour.1 uikit-replay.1 picconv.1 uikit-scenario.5; do
+    f="$prefix/share/man/man${page##*.}/$page.gz"
+    [ -f "$f" ] || e2e_fail "man page $page is not installed (compressed)"
+    zcat "$f" >"$E2E_SCRATCH/page"
+    for section in NAME SYNOPSIS DESCRIPTION; do
+      grep -q "^\.SH $section" "$E2E_SCRATCH/page" || e2e_fail "$page has no $section section"
     done
     local warnings
-    warnings=$(groff -man -ww -z "$f" 2>&1)
-    [ -z "$warnings" ] || e2e_fail "$page.1: $warnings"
-    grep -q "@PROJECT_VERSION@" "$f" && e2e_fail "$page.1 still holds @PROJECT_VERSION@"
+    warnings=$(groff -man -ww -z "$E2E_SCRATCH/page" 2>&1)
+    [ -z "$warnings" ] || e2e_fail "$page: $warnings"
+    grep -q "@PROJECT_VERSION@" "$E2E_SCRATCH/page" && e2e_fail "$page still holds @PROJECT_VERSION@"
+    # Every page leads to the scenario language.
+    [ "$page" = uikit-scenario.5 ] || grep -q 'uikit\\-scenario (5)' "$E2E_SCRATCH/page" ||
+      e2e_fail "$page does not refer to uikit-scenario(5)"
   done
   for entry in paintbox cutedit; do
     f="$prefix/share/applications/$entry.desktop"
@@ -37,6 +41,18 @@ check_installed_tree() {
     done
   done
   [ -f "$prefix/share/doc/paintbox/README.md" ] || e2e_fail "the README is not installed"
+  grep -q '^License: Expat' "$prefix/share/doc/paintbox/copyright" || e2e_fail "no copyright file with the licence"
+  # Software centres list both programs; each metainfo file names its desktop entry.
+  for entry in paintbox cutedit; do
+    f="$prefix/share/metainfo/io.github.paintbox_authors.$entry.metainfo.xml"
+    [ -f "$f" ] || e2e_fail "no metainfo for $entry"
+    grep -q "<launchable type=\"desktop-id\">$entry.desktop<" "$f" || e2e_fail "the metainfo of $entry does not launch $entry.desktop"
+    command -v appstreamcli >/dev/null || e2e_fail "appstreamcli is not installed (scripts/deps.sh installs it)"
+    appstreamcli validate --no-net --pedantic "$f" >"$E2E_SCRATCH/validate.log" 2>&1 ||
+      e2e_fail "$entry's metainfo: $(cat "$E2E_SCRATCH/validate.log")"
+    [ "$(identify -format '%w %h' "$prefix/share/paintbox/screenshots/$entry.png")" = "$(sed -n 's/.*<image .*width="\([0-9]*\)" height="\([0-9]*\)".*/\1 \2/p' "$f")" ] ||
+      e2e_fail "the screenshot of $entry is missing or not of the size its metainfo gives"
+  done
   # The command line of the installed programs.
   "$prefix/bin/paintbox" --help >"$E2E_SCRATCH/help" || e2e_fail "paintbox --help failed"
   grep -q "^Usage: paintbox" "$E2E_SCRATCH/help" || e2e_fail "paintbox --help: $(head -n 2 "$E2E_SCRATCH/help")"
