@@ -32,7 +32,7 @@ check_installed_tree() {
     f="$prefix/share/applications/$entry.desktop"
     [ -f "$f" ] || e2e_fail "$entry.desktop is not installed"
     desktop-file-validate "$f" >"$E2E_SCRATCH/validate.log" 2>&1 || e2e_fail "$entry.desktop: $(cat "$E2E_SCRATCH/validate.log")"
-    grep -qx "Exec=$entry" "$f" || e2e_fail "$entry.desktop does not start $entry"
+    grep -qx "Exec=$entry --in-pictures-folder" "$f" || e2e_fail "$entry.desktop does not start $entry in the pictures folder"
     grep -qx "Icon=$entry" "$f" || e2e_fail "$entry.desktop does not name its icon"
     for size in 16 32 48 64 128 256; do
       f="$prefix/share/icons/hicolor/${size}x${size}/apps/$entry.png"

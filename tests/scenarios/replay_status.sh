@@ -38,7 +38,7 @@ check back-in-time 2 "" "back.scn:2: at 50 is earlier than the step before it, a
 check sound 1 "" "sound.scn:4: at 400 expect sound 880: expected 880 Hz, found the speaker off" -- demo sound.scn
 check missing 2 "" "replay: cannot read the scenario file none.scn" -- demo none.scn
 check program 2 "" "replay: unknown program \"nosuch\" (paintbox, cutedit, tour or demo)" -- nosuch pass.scn
-check usage 2 "" "usage: replay PROGRAM SCENARIO (PROGRAM: paintbox, cutedit, tour or demo)" -- demo
+check usage 2 "" "usage: replay PROGRAM SCENARIO (PROGRAM: paintbox, cutedit, tour or demo; replay --help tells more)" -- demo
 
 tool=$program
 name=$(basename "$program")

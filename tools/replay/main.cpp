@@ -1,8 +1,12 @@
 // replay PROGRAM SCENARIO: runs a program headless under the scenario, in the current folder.
+// Installed as uikit-replay.
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <string>
 
 #include "cutedit/entry.h"
+#include "machine/launch/command_line.h"
 #include "machine/launch/play_scenario_file.h"
 #include "paintbox/entry.h"
 #include "tools/replay/demo_program.h"
@@ -24,11 +28,43 @@ constexpr Program kPrograms[] = {
 
 constexpr int kBadUse = 2;
 
+std::string usageText(const std::string& name) {
+  return "Usage: " + name + " PROGRAM SCENARIO\n" +
+         "Runs PROGRAM without a window under a virtual clock, with the input the scenario file gives,\n"
+         "in the current folder (where the program reads and writes its files), and checks what the\n"
+         "scenario expects: pixels, files, output, sound, the exit status (man uikit-scenario).\n"
+         "\n"
+         "PROGRAM is paintbox, cutedit, tour, or demo: the tool's own test program, a 640x480 screen\n"
+         "where the left button paints yellow and the right light red, Shift and F1 show squares, q\n"
+         "exits with status 3, x closes graphics and returns 4, and other keys are echoed.\n"
+         "\n"
+         "Options:\n"
+         "  --help     show this text and exit\n"
+         "  --version  show the version and exit\n"
+         "\n"
+         "Exit status: 0 when every expectation held; 1 when one failed (one line on standard error)\n"
+         "or the program stopped calling into the machine for 30 s; 2 for bad arguments or a bad\n"
+         "scenario.\n";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Named as it was started: replay in a build, uikit-replay once installed.
+  const std::string name =
+      argc > 0 && argv[0] != nullptr ? std::filesystem::path(argv[0]).filename().string() : "replay";
+  if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
+    std::fputs(usageText(name).c_str(), stdout);
+    return 0;
+  }
+  if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+    const machine::host::ProgramInfo tool{name.c_str(), "", "", nullptr};
+    std::fputs(machine::host::versionText(tool).c_str(), stdout);
+    return 0;
+  }
   if (argc != 3) {
-    std::fprintf(stderr, "usage: replay PROGRAM SCENARIO (PROGRAM: paintbox, cutedit, tour or demo)\n");
+    std::fprintf(stderr, "usage: %s PROGRAM SCENARIO (PROGRAM: paintbox, cutedit, tour or demo; %s --help tells more)\n",
+                 name.c_str(), name.c_str());
     return kBadUse;
   }
   int (*entry)() = nullptr;
@@ -36,8 +72,8 @@ int main(int argc, char** argv) {
     if (std::strcmp(p.name, argv[1]) == 0) entry = p.entry;
   }
   if (entry == nullptr) {
-    std::fprintf(stderr, "replay: unknown program \"%s\" (paintbox, cutedit, tour or demo)\n", argv[1]);
+    std::fprintf(stderr, "%s: unknown program \"%s\" (paintbox, cutedit, tour or demo)\n", name.c_str(), argv[1]);
     return kBadUse;
   }
-  return replay::playScenarioFile(argv[2], entry, "replay");
+  return replay::playScenarioFile(argv[2], entry, name.c_str());
 }
