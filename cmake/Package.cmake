@@ -1,6 +1,6 @@
 # The toolkit as an installed package for programs of its users: one static library, libuikit.a,
-# made of the objects of the toolkit, the graphics library, the PC, both hosts and the program
-# entry; the public headers under include/ in the source layout; a CMake package (uikit::uikit)
+# made of the objects of the toolkit, the graphics library, the PC, the hosts, the codecs, the
+# scenario language and the launch; the public headers under include/ in the source layout; a CMake package (uikit::uikit)
 # and a pkg-config file. Included at the end of the top CMakeLists, once every library is defined.
 # It is installed on request only (cmake --install BUILD --component development); a plain
 # installation holds the programs.
@@ -8,7 +8,7 @@ include(CMakePackageConfigHelpers)
 include(${CMAKE_CURRENT_LIST_DIR}/PublicHeaders.cmake)
 
 # The project's static libraries a program of the toolkit needs, found by following the links of
-# the toolkit and of the program entry; `external` gets the imported libraries they use.
+# the toolkit and of the launch; `external` gets the imported libraries they use.
 function(uikit_package_parts out external)
   set(parts)
   set(imported)

@@ -4,7 +4,7 @@
 
 #include "machine/launch/build_version.h"
 
-namespace machine::host {
+namespace machine::launch {
 namespace {
 
 // One option: its name, the name of its value (nullptr when it takes none), its line in --help, and
@@ -169,4 +169,4 @@ std::string versionText(const ProgramInfo& program) {
   return text + "\n";
 }
 
-}  // namespace machine::host
+}  // namespace machine::launch

@@ -7,7 +7,7 @@
 
 #include "machine/launch/program_info.h"
 
-namespace machine::host {
+namespace machine::launch {
 
 // How the window starts.
 struct Options {
@@ -41,4 +41,4 @@ std::string usageText(const ProgramInfo& program, const std::vector<std::string>
 // version of its own, "NAME ITS-VERSION (uikit VERSION)".
 std::string versionText(const ProgramInfo& program);
 
-}  // namespace machine::host
+}  // namespace machine::launch

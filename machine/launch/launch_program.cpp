@@ -15,7 +15,11 @@
 #include "machine/launch/play_scenario_file.h"
 #include "machine/launch/run_in_window.h"
 
-namespace machine::host {
+namespace machine::launch {
+
+using host::WindowIcon;
+using host::WindowOptions;
+
 namespace {
 
 // The folder of the running executable, or "" when the system does not say.
@@ -72,6 +76,7 @@ std::vector<uint32_t> loadIcon(const char* name, int* width, int* height) {
     bytes.insert(bytes.end(), buffer, buffer + n);
   }
   std::fclose(file);
+  namespace png = host::png;
   png::Limits limits;
   limits.maxWidth = limits.maxHeight = 512;
   png::DecodedImage image;
@@ -87,7 +92,7 @@ std::vector<uint32_t> loadIcon(const char* name, int* width, int* height) {
 
 }  // namespace
 
-int runProgram(int argc, char** argv, const ProgramInfo& program) {
+int launchProgram(int argc, char** argv, const ProgramInfo& program) {
   const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
   const CommandLine line = parseCommandLine(args);
   const std::vector<std::string> folders = dataFoldersOf(executableFolder());
@@ -122,7 +127,7 @@ int runProgram(int argc, char** argv, const ProgramInfo& program) {
   dos::setDataFolders(folders);
   warnWhenNoDataFiles(program, folders);
   if (!line.options.replay.empty()) {
-    return replay::playScenarioFile(line.options.replay.c_str(), program.entry, program.name);
+    return playScenarioFile(line.options.replay.c_str(), program.entry, program.name);
   }
   WindowOptions window;
   window.fullscreen = line.options.fullscreen;
@@ -135,7 +140,7 @@ int runProgram(int argc, char** argv, const ProgramInfo& program) {
   recording.path = line.options.record;
   recording.header = versionText(program);
   if (!recording.header.empty() && recording.header.back() == '\n') recording.header.pop_back();
-  return runWithSdl(program.name, program.entry, window, recording);
+  return runInWindow(program.name, program.entry, window, recording);
 }
 
-}  // namespace machine::host
+}  // namespace machine::launch

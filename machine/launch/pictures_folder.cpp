@@ -13,7 +13,7 @@
 
 #include "machine/dos/file_access.h"
 
-namespace machine::host {
+namespace machine::launch {
 namespace {
 
 constexpr const char* kKey = "XDG_PICTURES_DIR=";
@@ -91,4 +91,4 @@ bool enterFolder(const std::string& folder, std::string* error) {
   return true;
 }
 
-}  // namespace machine::host
+}  // namespace machine::launch

@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace machine::host {
+namespace machine::launch {
 
 // The pictures folder that the text of a user-dirs.dirs file names for the home folder HOME: its
 // last XDG_PICTURES_DIR line, "$HOME/..." or an absolute path in double quotes with backslash
@@ -21,4 +21,4 @@ std::string programsPicturesFolder();
 // with the reason in *error when that cannot be done.
 bool enterFolder(const std::string& folder, std::string* error);
 
-}  // namespace machine::host
+}  // namespace machine::launch

@@ -9,7 +9,12 @@
 #include "machine/scenario/runner.h"
 #include "machine/scenario/watchdog.h"
 
-namespace replay {
+namespace machine::launch {
+
+using replay::ParseError;
+using replay::Runner;
+using replay::Scenario;
+using replay::Watchdog;
 
 namespace {
 
@@ -20,7 +25,7 @@ constexpr int kBadScenario = 2;
 int playScenarioFile(const char* path, int (*entry)(), const char* who) {
   Scenario scenario;
   ParseError error;
-  if (!loadScenario(path, scenario, error)) {
+  if (!replay::loadScenario(path, scenario, error)) {
     if (error.line > 0) {
       std::fprintf(stderr, "%s:%d: %s\n", path, error.line, error.message.c_str());
     } else {
@@ -47,4 +52,4 @@ int playScenarioFile(const char* path, int (*entry)(), const char* who) {
   return status;
 }
 
-}  // namespace replay
+}  // namespace machine::launch

@@ -2,7 +2,7 @@
 // a program's --replay option does for itself.
 #pragma once
 
-namespace replay {
+namespace machine::launch {
 
 // Reads the scenario at `path` and, when it is sound, runs `entry` under it in the current folder.
 // Returns 0 when the scenario ran to its end and every expectation held; 1 when one failed, or the
@@ -11,4 +11,4 @@ namespace replay {
 // start with `who`.
 int playScenarioFile(const char* path, int (*entry)(), const char* who);
 
-}  // namespace replay
+}  // namespace machine::launch

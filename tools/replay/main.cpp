@@ -58,8 +58,8 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
-    const machine::host::ProgramInfo tool{name.c_str(), "", "", nullptr};
-    std::fputs(machine::host::versionText(tool).c_str(), stdout);
+    const machine::launch::ProgramInfo tool{name.c_str(), "", "", nullptr};
+    std::fputs(machine::launch::versionText(tool).c_str(), stdout);
     return 0;
   }
   if (argc != 3) {
@@ -75,5 +75,5 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s: unknown program \"%s\" (paintbox, cutedit, tour or demo)\n", name.c_str(), argv[1]);
     return kBadUse;
   }
-  return replay::playScenarioFile(argv[2], entry, name.c_str());
+  return machine::launch::playScenarioFile(argv[2], entry, name.c_str());
 }

@@ -181,12 +181,49 @@ TEST_F(FileAccessTest, AFailedFolderFlushIsReported) {
   EXPECT_EQ(entries(), std::set<std::string>{"pic"});
 }
 
-// Files a killed save left behind never stand in the way of the next one.
+// Files a killed save left behind (here by a process of the same number) never stand in the way
+// of the next one, and are kept: they may hold what a crash left.
 TEST_F(FileAccessTest, LeftoversOfEarlierSavesDoNotCollide) {
-  put(".~save-0000000000000000", "left by a killed save");
+  const std::string leftover = "pic." + std::to_string(getpid()) + ".part";
+  put(leftover, "left by a killed save");
   EXPECT_EQ(dos::saveFile(path("pic").c_str(), "y", 1), 0);
   EXPECT_EQ(contents("pic"), "y");
-  EXPECT_EQ(entries(), (std::set<std::string>{"pic", ".~save-0000000000000000"}));
+  EXPECT_EQ(entries(), (std::set<std::string>{"pic", leftover}));
+  EXPECT_EQ(contents(leftover), "left by a killed save");
+}
+
+// A file written piece by piece (a recording) is under its temporary name until it is committed,
+// and stays there when it is not.
+TEST_F(FileAccessTest, AReplacementWrittenInPiecesAppearsWholeOnCommit) {
+  put("rec", "old");
+  {
+    dos::FileReplacement file;
+    ASSERT_EQ(file.open(path("rec").c_str()), 0);
+    EXPECT_EQ(file.write("one\n", 4), 0);
+    EXPECT_EQ(file.write("two\n", 4), 0);
+    EXPECT_EQ(contents("rec"), "old");
+    EXPECT_EQ(test_support::readText(file.temporaryPath()), "one\ntwo\n");
+    EXPECT_EQ(file.commit(), 0);
+  }
+  EXPECT_EQ(contents("rec"), "one\ntwo\n");
+  EXPECT_EQ(entries(), std::set<std::string>{"rec"});
+
+  std::string kept;
+  {
+    dos::FileReplacement file;
+    ASSERT_EQ(file.open(path("rec").c_str()), 0);
+    EXPECT_EQ(file.write("three\n", 6), 0);
+    kept = file.temporaryPath();
+  }
+  EXPECT_EQ(contents("rec"), "one\ntwo\n");
+  EXPECT_EQ(test_support::readText(kept), "three\n");
+}
+
+// A name as long as a folder allows still gets a temporary name beside it.
+TEST_F(FileAccessTest, SaveOfTheLongestNameWorks) {
+  const std::string longest(255, 'n');
+  EXPECT_EQ(dos::saveFile(path(longest).c_str(), "x", 1), 0);
+  EXPECT_EQ(entries(), std::set<std::string>{longest});
 }
 
 }  // namespace

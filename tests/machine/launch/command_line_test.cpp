@@ -7,7 +7,7 @@
 
 #include "machine/launch/build_version.h"
 
-namespace machine::host {
+namespace machine::launch {
 namespace {
 
 using Action = CommandLine::Action;
@@ -175,4 +175,4 @@ TEST(CommandLine, AProgramOfItsOwnShowsItsVersionAndTheToolkits) {
 }
 
 }  // namespace
-}  // namespace machine::host
+}  // namespace machine::launch

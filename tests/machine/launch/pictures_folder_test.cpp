@@ -8,7 +8,7 @@
 #include <fstream>
 #include <string>
 
-namespace machine::host {
+namespace machine::launch {
 namespace {
 
 TEST(PicturesFolder, UserDirsNameThePicturesFolderAsXdgUserDirDoes) {
@@ -104,4 +104,4 @@ TEST_F(PicturesFolderHome, EnteringMakesTheFolderOnFirstUseAndSaysWhyItCannot) {
 }
 
 }  // namespace
-}  // namespace machine::host
+}  // namespace machine::launch

@@ -1,4 +1,4 @@
-#include "machine/host/png/screenshot.h"
+#include "machine/launch/screenshot.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -7,7 +7,14 @@
 #include <cstdio>
 #include <cstring>
 
-namespace machine::host::png {
+#include "machine/dos/file_access.h"
+
+namespace machine::launch {
+
+using host::Frame;
+using host::SavedScreenshot;
+using host::png::IndexedImage;
+
 namespace {
 
 constexpr int kMostTries = 1000;  // names PROGRAM-...-2 up to -1000
@@ -19,17 +26,6 @@ std::string baseName(const std::string& program, const std::tm& when, int n) {
   std::string name = program + "-" + stamp;
   if (n > 1) name += "-" + std::to_string(n);
   return name + ".png";
-}
-
-bool writeAll(int fd, const std::vector<uint8_t>& bytes) {
-  size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += size_t(n);
-  }
-  return true;
 }
 
 // Claims a fresh name by creating it empty: the first of the numbered names that does not exist.
@@ -77,36 +73,19 @@ SavedScreenshot saveScreenshot(const Frame& frame, const std::string& folder, co
     return result;
   }
   std::vector<uint8_t> bytes;
-  if (!encodeIndexed(image, &bytes, &result.error)) return result;
+  if (!host::png::encodeIndexed(image, &bytes, &result.error)) return result;
   if (!claimName(folder, program, when, &result)) return result;
 
-  // The picture goes to a temporary file first and then replaces the empty claim, so that the name
-  // never shows a half-written picture.
+  // The picture replaces the empty claim the way every file is saved, so that the name never shows
+  // a half-written picture; a failed save gives the claim back.
   const std::string path = folder + "/" + result.name;
-  // The claim makes the name ours, and with it the temporary name (a leftover of a crash is replaced).
-  const std::string temp = folder + "/." + result.name + ".tmp";
-  std::string failure;
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
-  if (fd < 0) {
-    failure = std::strerror(errno);
-  } else {
-    if (!writeAll(fd, bytes) || ::fsync(fd) != 0) failure = std::strerror(errno);
-    if (::close(fd) != 0 && failure.empty()) failure = std::strerror(errno);
-    if (failure.empty() && ::rename(temp.c_str(), path.c_str()) != 0) failure = std::strerror(errno);
-    if (!failure.empty()) ::unlink(temp.c_str());
-  }
-  if (!failure.empty()) {
+  if (const int error = dos::saveFile(path.c_str(), bytes.data(), bytes.size())) {
     ::unlink(path.c_str());
-    result.error = failure;
+    result.error = std::strerror(error);
     return result;
-  }
-  const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir >= 0) {
-    ::fsync(dir);
-    ::close(dir);
   }
   result.ok = true;
   return result;
 }
 
-}  // namespace machine::host::png
+}  // namespace machine::launch
