@@ -1,6 +1,7 @@
 #include "machine/launch/command_line.h"
 
 #include <charconv>
+#include <cstdlib>
 
 #include "machine/launch/build_version.h"
 
@@ -14,6 +15,7 @@ struct OptionSpec {
   const char* value;
   const char* help;
   std::string (*apply)(CommandLine& line, const std::string& value);
+  bool replayFile = false;  // one of the options of the files a replay makes
 };
 
 std::string parseScale(CommandLine& line, const std::string& value) {
@@ -36,6 +38,39 @@ std::string parseReplay(CommandLine& line, const std::string& value) {
 std::string parseRecord(CommandLine& line, const std::string& value) {
   if (value.empty()) return "--record needs a file name";
   line.options.record = value;
+  return {};
+}
+
+std::string parseGif(CommandLine& line, const std::string& value) {
+  if (value.empty()) return "--gif needs a file name";
+  line.options.movie.gif = value;
+  return {};
+}
+
+std::string parseWav(CommandLine& line, const std::string& value) {
+  if (value.empty()) return "--wav needs a file name";
+  line.options.movie.wav = value;
+  return {};
+}
+
+constexpr int kMaxFps = 50;  // a GIF shows a frame for whole hundredths, viewers 2 at the least
+
+std::string parseFps(CommandLine& line, const std::string& value) {
+  int n = 0;
+  const char* end = value.data() + value.size();
+  const auto [ptr, ec] = std::from_chars(value.data(), end, n);
+  if (ec != std::errc() || ptr != end || n < 1 || n > kMaxFps)
+    return "--fps takes a whole number from 1 to " + std::to_string(kMaxFps) + ", not '" + value + "'";
+  line.options.movie.fps = n;
+  return {};
+}
+
+std::string parseSpeed(CommandLine& line, const std::string& value) {
+  char* end = nullptr;
+  const double x = value.empty() ? 0 : std::strtod(value.c_str(), &end);
+  if (value.empty() || *end != 0 || !(x >= 0.01 && x <= 1000))
+    return "--speed takes a number from 0.01 to 1000, not '" + value + "'";
+  line.options.movie.speed = x;
   return {};
 }
 
@@ -67,6 +102,17 @@ const OptionSpec kOptions[] = {
      parseReplay},
     {"--record", "FILE.scn", "record the session's input to FILE.scn, a scenario the replay tool runs",
      parseRecord},
+    {"--gif", "OUT.gif", "make OUT.gif of the replay: a time-lapse of what the screen shows", parseGif, true},
+    {"--fps", "N", "pictures of the GIF a second of the run (1-50; default 10)", parseFps, true},
+    {"--speed", "X", "the GIF plays X times faster than the run (default 1)", parseSpeed, true},
+    {"--no-cursor", nullptr, "the GIF without the mouse cursor",
+     [](CommandLine& line, const std::string&) {
+       line.options.movie.cursor = false;
+       return std::string();
+     },
+     true},
+    {"--wav", "OUT.wav", "make OUT.wav of the replay: the speaker over the run (16-bit, 44.1 kHz)", parseWav,
+     true},
 };
 
 // The keys the window itself answers, whatever the program does with the others.
@@ -75,9 +121,9 @@ const char* const kWindowKeys[][2] = {
     {"PrintScreen", "save the screen as a PNG picture in the current folder"},
 };
 
-const OptionSpec* findOption(const std::string& name) {
+const OptionSpec* findOption(const std::string& name, bool replayFilesOnly) {
   for (const OptionSpec& o : kOptions) {
-    if (name == o.name) return &o;
+    if (name == o.name && (o.replayFile || !replayFilesOnly)) return &o;
   }
   return nullptr;
 }
@@ -98,7 +144,9 @@ std::string helpLine(std::string left, const std::string& text) {
 
 }  // namespace
 
-CommandLine parseCommandLine(const std::vector<std::string>& args) {
+namespace {
+
+CommandLine parseWith(const std::vector<std::string>& args, bool replayFilesOnly) {
   CommandLine line;
   auto fail = [&](std::string error) {
     line = {};
@@ -111,7 +159,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
     const std::string& arg = args[i];
     const size_t equals = arg.find('=');
     const std::string name = arg.substr(0, equals);
-    const OptionSpec* option = arg.rfind("--", 0) == 0 ? findOption(name) : nullptr;
+    const OptionSpec* option = arg.rfind("--", 0) == 0 ? findOption(name, replayFilesOnly) : nullptr;
     if (option == nullptr) return fail("unknown argument '" + arg + "'");
     std::string value;
     if (option->value == nullptr) {
@@ -130,8 +178,37 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
   }
   if (!line.options.record.empty() && !line.options.replay.empty())
     return fail("--record and --replay cannot be used together (a replay has no input to record)");
+  const replay::MovieOptions& movie = line.options.movie;
+  if (!replayFilesOnly && movie.any() && line.options.replay.empty())
+    return fail(std::string(movie.gif.empty() ? "--wav" : "--gif") +
+                " needs --replay (a GIF or WAV is made from a scenario)");
+  const replay::MovieOptions plain;
+  if (movie.gif.empty() &&
+      (movie.fps != plain.fps || movie.speed != plain.speed || movie.cursor != plain.cursor))
+    return fail("--fps, --speed and --no-cursor are for --gif");
   line.action = asked;
   return line;
+}
+
+}  // namespace
+
+CommandLine parseCommandLine(const std::vector<std::string>& args) {
+  return parseWith(args, false);
+}
+
+CommandLine parseReplayOptions(const std::vector<std::string>& args) {
+  return parseWith(args, true);
+}
+
+std::string replayOptionsHelp() {
+  std::string text;
+  for (const OptionSpec& o : kOptions) {
+    if (!o.replayFile) continue;
+    std::string left = o.name;
+    if (o.value != nullptr) left += std::string(" ") + o.value;
+    text += helpLine(left, o.help);
+  }
+  return text;
 }
 
 std::string usageText(const ProgramInfo& program, const std::vector<std::string>& dataFolders,

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "machine/launch/program_info.h"
+#include "machine/scenario/movie_options.h"
 
 namespace machine::launch {
 
@@ -19,6 +20,8 @@ struct Options {
   std::string record;
   // Work in the user's pictures folder instead of the current folder (the desktop menu's way).
   bool inPicturesFolder = false;
+  // With --replay: the GIF and WAV the run makes.
+  replay::MovieOptions movie;
 };
 
 struct CommandLine {
@@ -31,6 +34,11 @@ struct CommandLine {
 constexpr int kMaxScale = 16;
 
 CommandLine parseCommandLine(const std::vector<std::string>& args);  // the arguments after the name
+// Only the options of a replay's files (--gif, --fps, --speed, --no-cursor, --wav): the replay
+// tool's arguments after the program and the scenario.
+CommandLine parseReplayOptions(const std::vector<std::string>& args);
+// Their lines of --help, for the replay tool's usage.
+std::string replayOptionsHelp();
 
 // The text of --help (also shown on standard error after a usage error): dataFolders are the folders
 // to name for the icon and button pictures, picturesFolder where --in-pictures-folder works ("" when

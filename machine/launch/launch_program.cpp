@@ -127,7 +127,7 @@ int launchProgram(int argc, char** argv, const ProgramInfo& program) {
   dos::setDataFolders(folders);
   warnWhenNoDataFiles(program, folders);
   if (!line.options.replay.empty()) {
-    return playScenarioFile(line.options.replay.c_str(), program.entry, program.name);
+    return playScenarioFile(line.options.replay.c_str(), program.entry, program.name, line.options.movie);
   }
   WindowOptions window;
   window.fullscreen = line.options.fullscreen;

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "machine/scenario/runner.h"
+#include "machine/scenario/session_movie.h"
 #include "machine/scenario/watchdog.h"
 
 namespace machine::launch {
@@ -22,7 +23,7 @@ constexpr int kBadScenario = 2;
 
 }  // namespace
 
-int playScenarioFile(const char* path, int (*entry)(), const char* who) {
+int playScenarioFile(const char* path, int (*entry)(), const char* who, const replay::MovieOptions& movie) {
   Scenario scenario;
   ParseError error;
   if (!replay::loadScenario(path, scenario, error)) {
@@ -35,6 +36,11 @@ int playScenarioFile(const char* path, int (*entry)(), const char* who) {
   }
 
   Runner runner(std::move(scenario), path);
+  replay::SessionMovie outputs(movie, who);
+  if (movie.any()) {
+    if (!outputs.open()) return Runner::kFailed;
+    runner.setFollower(&outputs);
+  }
   Runner::Status status;
   {
     machine::host::ScriptedHost& host = runner.host();
@@ -49,6 +55,8 @@ int playScenarioFile(const char* path, int (*entry)(), const char* who) {
   }
   if (status != Runner::kPassed) std::fprintf(stderr, "%s\n", runner.failure().c_str());
   std::fflush(stdout);
+  if (movie.any() && !outputs.finish(runner.stoppedAt(), runner.host(), runner.origin()))
+    status = Runner::kFailed;
   return status;
 }
 

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "machine/scenario/scenario_printer.h"
+
 namespace replay {
 namespace {
 
@@ -52,38 +54,6 @@ AreaCount countColour(const Rectangle& area, int colour, const machine::host::Fr
 }
 
 }  // namespace
-
-std::string escaped(const std::string& text) {
-  std::string out;
-  for (unsigned char c : text) {
-    switch (c) {
-      case '\n':
-        out += "\\n";
-        break;
-      case '\t':
-        out += "\\t";
-        break;
-      case '\r':
-        out += "\\r";
-        break;
-      case '\a':
-        out += "\\a";
-        break;
-      case '\\':
-        out += "\\\\";
-        break;
-      default:
-        if (c < 32 || c >= 127) {
-          char hex[5];
-          std::snprintf(hex, sizeof hex, "\\x%02x", c);
-          out += hex;
-        } else {
-          out += char(c);
-        }
-    }
-  }
-  return out;
-}
 
 std::string checkScreen(const ExpectPixels& a, const machine::host::Frame& f) {
   AreaCount n = countColour(a.area, a.colour, f);

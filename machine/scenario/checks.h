@@ -29,7 +29,5 @@ std::string checkOutput(const ExpectOutput& expectation, const std::string& outp
 // The visible page as binary PGM, one byte per pixel holding its colour number.
 std::string writePgm(const machine::host::Frame& frame, const std::string& path);
 
-// Text with control characters written as C escapes, for messages.
-std::string escaped(const std::string& text);
 
 }  // namespace replay

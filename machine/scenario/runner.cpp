@@ -50,14 +50,17 @@ Runner::Status Runner::run(const std::function<int(ScriptedHost&)>& program) {
   // The host goes away with the runner; nothing may reach it afterwards.
   if (&machine::host::current() == &host_) machine::host::install(nullptr);
 
+  if (!started_) origin_ = host_.now();
+  stoppedAt_ = host_.now() - origin_;
   // The program ended first: the remaining lines see its last state.
   if (!done_) {
-    if (!started_) origin_ = host_.now();
+    stoppedAt_ = std::max(stoppedAt_, scenario_.endTime);
     while (next_ < scenario_.actions.size()) {
       const Action& a = scenario_.actions[next_++];
       std::string what = perform(a);
       if (!what.empty()) {
         fail(a, what);
+        stoppedAt_ = std::max(host_.now() - origin_, a.time);
         break;
       }
     }
@@ -78,6 +81,7 @@ void Runner::onService() {
   }
   const int64_t t = host_.now() - origin_;
   const std::vector<Action>& actions = scenario_.actions;
+  if (follower_ != nullptr) follower_->follow(t, host_);
   while (next_ < actions.size() && actions[next_].time <= t) {
     const Action& a = actions[next_++];
     std::string what = perform(a);
@@ -91,7 +95,9 @@ void Runner::onService() {
     done_ = true;
     throw ScenarioEnd{};
   }
-  host_.setWakeTime(origin_ + (next_ < actions.size() ? actions[next_].time : scenario_.endTime));
+  int64_t wake = next_ < actions.size() ? actions[next_].time : scenario_.endTime;
+  if (follower_ != nullptr) wake = std::min(wake, follower_->nextTime());
+  host_.setWakeTime(origin_ + wake);
 }
 
 void Runner::applyPointer(int x, int y) {

@@ -22,17 +22,21 @@ constexpr int64_t kMaxScenarioTime = 24LL * 3600 * 1000000;  // µs: a day of vi
 // Input steps: what the scripted mouse and keyboard do.
 struct Move {
   int x = 0, y = 0;
+  bool operator==(const Move&) const = default;
 };
 // One of `steps` equal steps from where the pointer was before the first one to (x, y).
 struct GlideStep {
   int x = 0, y = 0;
   int step = 1, steps = 1;
+  bool operator==(const GlideStep&) const = default;
 };
 struct Press {
   unsigned buttons = 0;  // bit 0 left, 1 right, 2 middle
+  bool operator==(const Press&) const = default;
 };
 struct Release {
   unsigned buttons = 0;
+  bool operator==(const Release&) const = default;
 };
 struct Key {
   uint8_t scanCode = 0, character = 0;
@@ -40,63 +44,82 @@ struct Key {
 };
 struct Hold {
   uint8_t modifiers = 0;  // BIOS shift-flag bits
+  bool operator==(const Hold&) const = default;
 };
 struct Free {
   uint8_t modifiers = 0;
+  bool operator==(const Free&) const = default;
 };
 // The window is closed: a quit request.
-struct Close {};
+struct Close {
+  bool operator==(const Close&) const = default;
+};
 using Input = std::variant<Move, GlideStep, Press, Release, Key, Hold, Free, Close>;
 
 // Checks and records of the screen: they take no time.
 struct Rectangle {
   int x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // corners included
+  bool operator==(const Rectangle&) const = default;
 };
 struct Dump {
   std::string path;
+  bool operator==(const Dump&) const = default;
 };
 struct Shot {
   std::string path;
+  bool operator==(const Shot&) const = default;
 };
 struct ExpectPixels {
   Rectangle area;  // one point for `expect pixel`
   int colour = 0;
+  bool operator==(const ExpectPixels&) const = default;
 };
 struct ExpectCount {
   Rectangle area;
   int colour = 0;
   char comparison = '=';  // '=', '<' or '>'
   int64_t count = 0;
+  bool operator==(const ExpectCount&) const = default;
 };
 // What the user sees: the page with the mouse cursor drawn over it as the host draws it.
 struct ExpectSeen {
   int x = 0, y = 0;
   int colour = 0;
+  bool operator==(const ExpectSeen&) const = default;
 };
 struct ExpectCursorShown {
   bool shown = true;
+  bool operator==(const ExpectCursorShown&) const = default;
 };
 struct ExpectCursorAt {
   int x = 0, y = 0;  // the hot spot
+  bool operator==(const ExpectCursorAt&) const = default;
 };
 // The speaker's state at that moment.
 struct ExpectSound {
   unsigned hz = 0;  // 0: off
+  bool operator==(const ExpectSound&) const = default;
 };
 struct ExpectExit {
   int status = 0;
+  bool operator==(const ExpectExit&) const = default;
 };
-struct ExpectRunning {};
+struct ExpectRunning {
+  bool operator==(const ExpectRunning&) const = default;
+};
 struct ExpectFile {
   std::string name;
   int64_t size = 0;
   std::vector<uint8_t> leading;
+  bool operator==(const ExpectFile&) const = default;
 };
 struct ExpectNoFile {
   std::string name;
+  bool operator==(const ExpectNoFile&) const = default;
 };
 struct ExpectOutput {
   std::string text;  // escapes resolved
+  bool operator==(const ExpectOutput&) const = default;
 };
 using Check =
     std::variant<Dump, Shot, ExpectPixels, ExpectCount, ExpectSeen, ExpectCursorShown, ExpectCursorAt,

@@ -38,7 +38,22 @@ check back-in-time 2 "" "back.scn:2: at 50 is earlier than the step before it, a
 check sound 1 "" "sound.scn:4: at 400 expect sound 880: expected 880 Hz, found the speaker off" -- demo sound.scn
 check missing 2 "" "replay: cannot read the scenario file none.scn" -- demo none.scn
 check program 2 "" "replay: unknown program \"nosuch\" (paintbox, cutedit, tour or demo)" -- nosuch pass.scn
-check usage 2 "" "usage: replay PROGRAM SCENARIO (PROGRAM: paintbox, cutedit, tour or demo; replay --help tells more)" -- demo
+usage="usage: replay PROGRAM SCENARIO [OPTION]... (PROGRAM: paintbox, cutedit, tour or demo)
+  --gif OUT.gif        make OUT.gif of the replay: a time-lapse of what the screen shows
+  --fps N              pictures of the GIF a second of the run (1-50; default 10)
+  --speed X            the GIF plays X times faster than the run (default 1)
+  --no-cursor          the GIF without the mouse cursor
+  --wav OUT.wav        make OUT.wav of the replay: the speaker over the run (16-bit, 44.1 kHz)"
+check usage 2 "" "$usage" -- demo
+check bad-option 2 "" "replay: unknown argument '--scale'
+$usage" -- demo pass.scn --scale 2
+# --help and --version answer on standard output with status 0, --help explaining the demo.
+"$tool" --version >version.txt && grep -Eq '^replay [0-9]+\.[0-9]+\.[0-9]+' version.txt ||
+  { echo "FAIL version: $(cat version.txt)"; failures=$((failures + 1)); }
+"$tool" --help >help.txt && grep -q "^PROGRAM demo is the tool's own test program" help.txt ||
+  { echo "FAIL help: $(head -n 3 help.txt)"; failures=$((failures + 1)); }
+check gif-folder 1 "" "replay: cannot write the GIF no/such/run.gif: No such file or directory" \
+  -- demo pass.scn --gif no/such/run.gif
 
 tool=$program
 name=$(basename "$program")
@@ -49,5 +64,11 @@ check entry-fails 1 "" "running.scn:2: expect exit 0: expected the program to ha
   -- --replay=running.scn
 check entry-bad-line 2 "" "bad.scn:2: unknown command \"bogus\"" -- --replay bad.scn
 check entry-missing 2 "" "$name: cannot read the scenario file none.scn" -- --replay none.scn
+"$program" --gif run.gif >out.txt 2>err.txt </dev/null
+got=$?
+if [ "$got" != 2 ] || [ "$(head -n 1 err.txt)" != "$name: --gif needs --replay (a GIF or WAV is made from a scenario)" ]; then
+  echo "FAIL entry-gif-alone: status $got (want 2), stderr [$(cat err.txt)]"
+  failures=$((failures + 1))
+fi
 
 [ "$failures" -eq 0 ]

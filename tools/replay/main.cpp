@@ -1,9 +1,10 @@
-// replay PROGRAM SCENARIO: runs a program headless under the scenario, in the current folder.
-// Installed as uikit-replay.
+// replay PROGRAM SCENARIO [OPTION]...: runs a program headless under the scenario, in the current
+// folder, and makes the GIF and WAV the options ask for. Installed as uikit-replay.
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "cutedit/entry.h"
 #include "machine/launch/command_line.h"
@@ -28,19 +29,27 @@ constexpr Program kPrograms[] = {
 
 constexpr int kBadUse = 2;
 
-std::string usageText(const std::string& name) {
-  return "Usage: " + name + " PROGRAM SCENARIO\n" +
+// The first line of the usage, shown on standard error after a bad command line.
+std::string usageLine(const std::string& name) {
+  return "usage: " + name + " PROGRAM SCENARIO [OPTION]... (PROGRAM: paintbox, cutedit, tour or demo)\n";
+}
+
+void usage(const std::string& name) {
+  std::fprintf(stderr, "%s%s", usageLine(name).c_str(), machine::launch::replayOptionsHelp().c_str());
+}
+
+std::string helpText(const std::string& name) {
+  return usageLine(name) +
          "Runs PROGRAM without a window under a virtual clock, with the input the scenario file gives,\n"
          "in the current folder (where the program reads and writes its files), and checks what the\n"
          "scenario expects: pixels, files, output, sound, the exit status (man uikit-scenario).\n"
+         "PROGRAM demo is the tool's own test program: a 640x480 screen where the left button paints\n"
+         "yellow and the right light red, Shift and F1 show squares, q exits with status 3, x closes\n"
+         "graphics and returns 4, and other keys are echoed to standard output.\n"
          "\n"
-         "PROGRAM is paintbox, cutedit, tour, or demo: the tool's own test program, a 640x480 screen\n"
-         "where the left button paints yellow and the right light red, Shift and F1 show squares, q\n"
-         "exits with status 3, x closes graphics and returns 4, and other keys are echoed.\n"
-         "\n"
-         "Options:\n"
-         "  --help     show this text and exit\n"
-         "  --version  show the version and exit\n"
+         "Options:\n" +
+         machine::launch::replayOptionsHelp() +
+         "\n" + name + " --help and " + name + " --version show this text and the version.\n" +
          "\n"
          "Exit status: 0 when every expectation held; 1 when one failed (one line on standard error)\n"
          "or the program stopped calling into the machine for 30 s; 2 for bad arguments or a bad\n"
@@ -54,7 +63,7 @@ int main(int argc, char** argv) {
   const std::string name =
       argc > 0 && argv[0] != nullptr ? std::filesystem::path(argv[0]).filename().string() : "replay";
   if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
-    std::fputs(usageText(name).c_str(), stdout);
+    std::fputs(helpText(name).c_str(), stdout);
     return 0;
   }
   if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
@@ -62,9 +71,8 @@ int main(int argc, char** argv) {
     std::fputs(machine::launch::versionText(tool).c_str(), stdout);
     return 0;
   }
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: %s PROGRAM SCENARIO (PROGRAM: paintbox, cutedit, tour or demo; %s --help tells more)\n",
-                 name.c_str(), name.c_str());
+  if (argc < 3) {
+    usage(name);
     return kBadUse;
   }
   int (*entry)() = nullptr;
@@ -75,5 +83,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s: unknown program \"%s\" (paintbox, cutedit, tour or demo)\n", name.c_str(), argv[1]);
     return kBadUse;
   }
-  return machine::launch::playScenarioFile(argv[2], entry, name.c_str());
+  const machine::launch::CommandLine options =
+      machine::launch::parseReplayOptions(std::vector<std::string>(argv + 3, argv + argc));
+  if (options.action == machine::launch::CommandLine::Action::usageError) {
+    std::fprintf(stderr, "%s: %s\n", name.c_str(), options.error.c_str());
+    usage(name);
+    return kBadUse;
+  }
+  return machine::launch::playScenarioFile(argv[2], entry, name.c_str(), options.options.movie);
 }

@@ -8,7 +8,7 @@
 #include "machine/host/compose_frame.h"
 #include "machine/host/sdl/code_page_437.h"
 #include "machine/host/sdl/key_map.h"
-#include "machine/host/sdl/square_wave.h"
+#include "machine/host/square_wave.h"
 #include "machine/host/web/page_bridge.h"
 
 namespace machine::host {

@@ -124,6 +124,54 @@ TEST(CommandLine, RecordNamesTheRecordingFile) {
   EXPECT_EQ(parseCommandLine({}).options.record, "");
 }
 
+TEST(CommandLine, ReplayFilesGoWithAReplay) {
+  struct Case {
+    std::vector<std::string> args;
+    bool replayTool;    // parsed as the replay tool's options after PROGRAM SCENARIO
+    const char* error;  // part of the error line; nullptr when the line is fine
+    replay::MovieOptions movie;
+  };
+  const Case cases[] = {
+      {{"--replay", "a.scn", "--gif", "a.gif"}, false, nullptr, {"a.gif", 10, 1, true, ""}},
+      {{"--replay", "a.scn", "--gif=a.gif", "--fps", "25", "--speed", "4", "--no-cursor", "--wav", "a.wav"},
+       false,
+       nullptr,
+       {"a.gif", 25, 4, false, "a.wav"}},
+      {{"--replay", "a.scn", "--wav", "a.wav"}, false, nullptr, {"", 10, 1, true, "a.wav"}},
+      {{"--gif", "a.gif", "--speed", "0.5"}, true, nullptr, {"a.gif", 10, 0.5, true, ""}},
+      {{}, true, nullptr, {}},
+      {{"--gif", "a.gif"}, false, "--gif needs --replay", {}},
+      {{"--wav", "a.wav"}, false, "--wav needs --replay", {}},
+      {{"--replay", "a.scn", "--fps", "5"}, false, "are for --gif", {}},
+      {{"--no-cursor", "--wav", "a.wav"}, true, "are for --gif", {}},
+      {{"--gif", "a.gif", "--fps", "0"}, true, "1 to 50", {}},
+      {{"--gif", "a.gif", "--fps", "51"}, true, "1 to 50", {}},
+      {{"--gif", "a.gif", "--speed", "0"}, true, "0.01 to 1000", {}},
+      {{"--gif", "a.gif", "--speed", "2x"}, true, "'2x'", {}},
+      {{"--gif", "a.gif", "--speed", "nan"}, true, "'nan'", {}},
+      {{"--gif="}, true, "--gif needs a file name", {}},
+      {{"--gif", "a.gif", "--fullscreen"}, true, "'--fullscreen'", {}},
+      {{"--gif", "a.gif", "--replay", "b.scn"}, true, "'--replay'", {}},
+  };
+  for (const Case& c : cases) {
+    std::string line;
+    for (const std::string& a : c.args) line += " [" + a + "]";
+    const CommandLine got = c.replayTool ? parseReplayOptions(c.args) : parseCommandLine(c.args);
+    if (c.error != nullptr) {
+      EXPECT_EQ(got.action, Action::usageError) << line;
+      EXPECT_NE(got.error.find(c.error), std::string::npos) << line << ": " << got.error;
+      continue;
+    }
+    EXPECT_EQ(got.action, Action::run) << line << ": " << got.error;
+    const replay::MovieOptions& m = got.options.movie;
+    EXPECT_EQ(m.gif, c.movie.gif) << line;
+    EXPECT_EQ(m.fps, c.movie.fps) << line;
+    EXPECT_EQ(m.speed, c.movie.speed) << line;
+    EXPECT_EQ(m.cursor, c.movie.cursor) << line;
+    EXPECT_EQ(m.wav, c.movie.wav) << line;
+  }
+}
+
 TEST(CommandLine, UsageNamesTheProgramItsOptionsKeysAndFolders) {
   const char* const dataFiles[] = {"painter.icn", nullptr};
   const ProgramInfo program{"paintbox", "a paint program", "Saved pictures go to the current folder.",
