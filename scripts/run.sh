@@ -34,18 +34,19 @@ if [ ! -x "$executable" ] || [ ! -f "$stamp" ] ||
   mv "$stamp.new" "$stamp"
 fi
 
-old="$HOME/paintbox-pictures"
 if [ -n "${PAINTBOX_PICTURES:-}" ]; then
   mkdir -p "$PAINTBOX_PICTURES"
   cd "$PAINTBOX_PICTURES"
   echo "$program: your pictures are in $PWD (PAINTBOX_PICTURES)"
   exec "$executable" "$@"
-elif [ -d "$old" ]; then
-  cd "$old"
-  echo "$program: your pictures are in $old, as before (move them to the pictures folder, $program --help names it, to use that)"
-  exec "$executable" "$@"
 fi
 # The program's --help names its pictures folder on the line after "made on first use:".
 folder=$("$executable" --help | awk 'named { sub(/^ +/, ""); print; exit } /made on first use:$/ { named = 1 }')
+old="$HOME/paintbox-pictures"
+if [ -d "$old" ]; then
+  cd "$old"
+  echo "$program: your pictures are in $old, as before; move them to $folder and remove the old folder to work there"
+  exec "$executable" "$@"
+fi
 echo "$program: your pictures are in $folder"
 exec "$executable" --in-pictures-folder "$@"

@@ -53,11 +53,17 @@ check_installed_tree() {
     [ "$(identify -format '%w %h' "$prefix/share/paintbox/screenshots/$entry.png")" = "$(sed -n 's/.*<image .*width="\([0-9]*\)" height="\([0-9]*\)".*/\1 \2/p' "$f")" ] ||
       e2e_fail "the screenshot of $entry is missing or not of the size its metainfo gives"
   done
-  # The command line of the installed programs.
-  "$prefix/bin/paintbox" --help >"$E2E_SCRATCH/help" || e2e_fail "paintbox --help failed"
-  grep -q "^Usage: paintbox" "$E2E_SCRATCH/help" || e2e_fail "paintbox --help: $(head -n 2 "$E2E_SCRATCH/help")"
-  grep -qF "$prefix/share/paintbox" "$E2E_SCRATCH/help" || e2e_fail "paintbox --help does not name its data folder"
-  "$prefix/bin/uikit-tour" --version | grep -Eq "^uikit-tour [0-9]+\.[0-9]+\.[0-9]+" || e2e_fail "uikit-tour --version"
+  # Every installed command answers --help and --version with status 0, naming itself as installed.
+  for f in paintbox cutedit uikit-tour uikit-replay picconv; do
+    "$prefix/bin/$f" --help >"$E2E_SCRATCH/help" 2>&1 || e2e_fail "$f --help: status $?"
+    head -n 1 "$E2E_SCRATCH/help" | grep -Eq "^[Uu]sage: $f " || e2e_fail "$f --help: $(head -n 1 "$E2E_SCRATCH/help")"
+    "$prefix/bin/$f" --version >"$E2E_SCRATCH/version" 2>&1 || e2e_fail "$f --version: status $?"
+    grep -Eq "^$f [0-9]+\.[0-9]+\.[0-9]+" "$E2E_SCRATCH/version" || e2e_fail "$f --version: $(cat "$E2E_SCRATCH/version")"
+  done
+  # paintbox --help names its installed data folder, and no folder that is not there.
+  "$prefix/bin/paintbox" --help >"$E2E_SCRATCH/help"
+  grep -qxF "    $prefix/share/paintbox" "$E2E_SCRATCH/help" || e2e_fail "paintbox --help does not name its data folder"
+  grep -q "^    $prefix/run" "$E2E_SCRATCH/help" && e2e_fail "paintbox --help names $prefix/run, which is not there"
 }
 
 check_paintbox_runs() {
