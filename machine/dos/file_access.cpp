@@ -4,10 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace dos {
@@ -91,6 +93,34 @@ std::string saveTarget(const char* name) {
   return target;
 }
 
+// Reads what the file holds up to one byte past `limit`, growing `bytes` as it comes: the size the
+// file had when opened is where reading starts, not a promise (a file in /proc says 0, a log grows).
+template <class Bytes>
+int readBounded(const char* name, std::size_t limit, Bytes& bytes) {
+  bytes.clear();
+  std::FILE* file = openForReading(name);
+  if (file == nullptr) return errno;
+  struct stat st {};
+  int error = ::fstat(fileno(file), &st) != 0 ? errno : 0;
+  if (error == 0 && uint64_t(st.st_size) > limit) error = EFBIG;
+  std::size_t used = 0;
+  if (error == 0) bytes.resize(std::size_t(st.st_size) + 1);
+  while (error == 0) {
+    if (used == bytes.size()) bytes.resize(std::min(limit + 1, std::max<std::size_t>(used * 2, 4096)));
+    const std::size_t n = std::fread(bytes.data() + used, 1, bytes.size() - used, file);
+    used += n;
+    if (used > limit)
+      error = EFBIG;
+    else if (n == 0)
+      break;
+  }
+  if (error == 0 && std::ferror(file)) error = errno != 0 ? errno : EIO;
+  std::fclose(file);
+  bytes.resize(error == 0 ? used : 0);
+  if (error != 0) bytes.shrink_to_fit();
+  return error;
+}
+
 }  // namespace
 
 std::FILE* openForReading(const char* name) {
@@ -116,6 +146,23 @@ std::FILE* openForReading(const char* name) {
   return file;
 }
 
+int readWholeFile(const char* name, std::size_t limit, std::vector<std::uint8_t>& bytes) {
+  return readBounded(name, limit, bytes);
+}
+
+int readWholeFile(const char* name, std::size_t limit, std::string& bytes) {
+  return readBounded(name, limit, bytes);
+}
+
+std::string readFailure(int error, std::size_t limit) {
+  if (error == ENXIO) return "not a regular file";
+  if (error == EFBIG) {
+    const bool megabytes = limit >= (1u << 20) && limit % (1u << 20) == 0;
+    return "larger than " + std::to_string(megabytes ? limit >> 20 : limit) + (megabytes ? " MB" : " bytes");
+  }
+  return std::strerror(error);
+}
+
 FileReplacement::~FileReplacement() {
   if (fd_ >= 0) ::close(fd_);
 }
@@ -125,6 +172,11 @@ int FileReplacement::open(const char* name) {
   if (*name == 0) return ENOENT;
   target_ = saveTarget(name);
   folder_ = folderOf(target_);
+  // Only a regular file is replaced: a rename over a FIFO, a device or a socket would swap the thing
+  // itself for a file (as root even /dev/null), and one over a folder fails anyway.
+  struct stat existing {};
+  if (::stat(target_.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode))
+    return S_ISDIR(existing.st_mode) ? EISDIR : ENXIO;
   if (int e = injected(SaveStep::Create)) return e;
   fd_ = openTemporary(target_, &temporary_);
   if (fd_ < 0) {

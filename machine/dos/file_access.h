@@ -4,8 +4,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace dos {
 
@@ -14,13 +16,24 @@ namespace dos {
 /// (ENOENT), and the open never waits, whatever the name refers to.
 std::FILE* openForReading(const char* name);
 
+/// Reads the whole of `name`, opened as openForReading opens it, into `bytes`. A file larger than
+/// `limit` bytes is refused (EFBIG) before any of it is read, and so is one that grows past `limit`
+/// while it is read. Returns 0, or the errno value of what failed, with `bytes` empty.
+int readWholeFile(const char* name, std::size_t limit, std::vector<std::uint8_t>& bytes);
+int readWholeFile(const char* name, std::size_t limit, std::string& bytes);
+
+/// Why a read of a file failed, for a message: "not a regular file" for a FIFO, a device or a socket,
+/// "larger than LIMIT bytes" (or MB) for EFBIG, else the system's words ("Is a directory").
+std::string readFailure(int error, std::size_t limit);
+
 /// A file written under a temporary name beside the file it is to become, and put in its place whole:
 /// every save goes through one. The temporary file is NAME.PID.part in the folder of the file that
 /// is replaced (NAME.PID-2.part, -3, ... when a file of that name is in the way, which is never
 /// touched); commit() flushes it to the disk, renames it over the file and flushes the folder last,
 /// so the new name survives a power cut. An existing file keeps its permissions; a symbolic link is
-/// written through (the file it leads to is replaced, the link stays). A folder that cannot be
-/// flushed at all (some file systems) loses nothing by it; a flush that fails is reported.
+/// written through (the file it leads to is replaced, the link stays); a name that is not a regular
+/// file is left alone (open gives EISDIR for a folder, ENXIO for a FIFO, a device or a socket). A folder that
+/// cannot be flushed at all (some file systems) loses nothing by it; a flush that fails is reported.
 class FileReplacement {
  public:
   FileReplacement() = default;

@@ -28,6 +28,7 @@ std::string checkOutput(const ExpectOutput& expectation, const std::string& outp
 
 // The visible page as binary PGM, one byte per pixel holding its colour number.
 std::string writePgm(const machine::host::Frame& frame, const std::string& path);
-
+// Saves `size` bytes as `path` the way the programs save; an empty string when it did, else why not.
+std::string writeFile(const std::string& path, const void* bytes, size_t size);
 
 }  // namespace replay

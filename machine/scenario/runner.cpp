@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "machine/scenario/checks.h"
+#include "machine/scenario/scenario_printer.h"
 
 namespace replay {
 
@@ -20,6 +21,8 @@ struct Overloaded : Lambdas... {
 // Spelled out for compilers without deduction for aggregates (clang before 17).
 template <class... Lambdas>
 Overloaded(Lambdas...) -> Overloaded<Lambdas...>;
+
+constexpr size_t kShownLine = 60;  // bytes of a scenario line a failure shows
 
 }  // namespace
 
@@ -140,8 +143,9 @@ std::string Runner::check(const Check& check) {
   return std::visit(Overloaded{
                         [&](const Dump& d) { return writePgm(host_.frame(), d.path); },
                         [&](const Shot& s) -> std::string {
-                          if (host_.frame().width <= 0) return "no graphics screen to shoot (text mode)";
-                          return host_.writePng(s.path) ? "" : "cannot write " + s.path;
+                          const std::vector<uint8_t> png = host_.png();
+                          if (png.empty()) return "no graphics screen to shoot (text mode)";
+                          return writeFile(s.path, png.data(), png.size());
                         },
                         [&](const ExpectPixels& e) { return checkScreen(e, host_.frame()); },
                         [&](const ExpectCount& e) { return checkScreen(e, host_.frame()); },
@@ -172,11 +176,12 @@ std::string Runner::check(const Check& check) {
 }
 
 void Runner::fail(const Action& a, const std::string& what) {
-  std::string line =
-      a.line > 0 && size_t(a.line) <= scenario_.lines.size() ? scenario_.lines[size_t(a.line) - 1] : "";
+  std::string line = scenario_.lineText(a.line);
   while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t')) line.pop_back();
   size_t start = line.find_first_not_of(" \t");
   line = start == std::string::npos ? "" : line.substr(start);
+  // A long line (a `type` of pages) is shown by its start.
+  if (line.size() > kShownLine) line = escaped(line.substr(0, kShownLine)) + "...";
   failure_ = name_ + ":" + std::to_string(a.line) + ": " + line + ": " + what;
 }
 

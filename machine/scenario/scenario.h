@@ -18,6 +18,8 @@ constexpr int64_t kInputGap = 30000;  // µs
 // Bounds of a whole scenario, so that a long file cannot ask for more than a run can hold.
 constexpr size_t kMaxActions = 1000000;
 constexpr int64_t kMaxScenarioTime = 24LL * 3600 * 1000000;  // µs: a day of virtual time
+// A file longer than this is refused before it is read: a million steps need far less.
+constexpr size_t kMaxScenarioFile = size_t(64) << 20;
 
 // Input steps: what the scripted mouse and keyboard do.
 struct Move {
@@ -154,8 +156,10 @@ struct Scenario {
   int64_t startTime = machine::host::ScriptedHost::kEightOClock;        // time of day at start, µs
   int64_t midnightEpoch = machine::host::ScriptedHost::kMidnightEpoch;  // the day, for the run time's time()
   std::vector<Action> actions;                                          // in order of time
-  int64_t endTime = 0;             // when the last line's time has run out
-  std::vector<std::string> lines;  // the source lines, for messages
+  int64_t endTime = 0;  // when the last line's time has run out
+  std::string text;     // the whole source, for messages
+
+  std::string lineText(int number) const;  // line `number` (from 1) of the source, "" past its end
 };
 
 struct ParseError {
@@ -165,7 +169,8 @@ struct ParseError {
 
 // Parses a whole scenario text. Returns false and fills `error` at the first bad line.
 bool parseScenario(const std::string& text, Scenario& scenario, ParseError& error);
-// Reads and parses a file; a missing or unreadable file is an error too.
+// Reads and parses a file; a missing or unreadable file is an error too, and so is one that is not
+// a regular file or is larger than kMaxScenarioFile (refused without waiting or reading).
 bool loadScenario(const std::string& path, Scenario& scenario, ParseError& error);
 
 }  // namespace replay

@@ -6,10 +6,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <fstream>
-#include <sstream>
+#include <string_view>
 
+#include "machine/dos/file_access.h"
 #include "machine/scenario/scenario.h"
+#include "machine/scenario/scenario_printer.h"
 #include "machine/scenario/scenario_words.h"
 
 namespace replay {
@@ -21,16 +22,36 @@ constexpr int kMaxCoordinate = 32767;
 constexpr int64_t kMaxWait = 24LL * 3600 * 1000;  // ms: a day of virtual time
 constexpr int kMaxSteps = 10000;
 constexpr int64_t kMaxFrequency = 1193182;  // Hz: the timer chip's input clock
+constexpr size_t kMaxFileName = 4095;       // bytes: the longest path the system opens
+// No command takes more words than this; a line's words past it are not split off (the leading
+// bytes of `expect file` are read from the text), so a line of a million words costs no more.
+constexpr size_t kMostWords = 8;
 
 struct LineError {
   std::string message;
 };
 
-std::vector<std::string> splitWords(const std::string& text) {
+bool blank(char c) {
+  return c == ' ' || c == '\t';
+}
+
+// The words of `text`, at most kMostWords + 1 of them: one more than any command takes is enough
+// to say there are too many.
+std::vector<std::string> splitWords(std::string_view text) {
   std::vector<std::string> words;
-  std::istringstream in(text);
-  for (std::string w; in >> w;) words.push_back(w);
+  size_t at = 0;
+  while (words.size() <= kMostWords) {
+    while (at < text.size() && blank(text[at])) ++at;
+    if (at == text.size()) break;
+    const size_t end = std::min(text.find_first_of(" \t", at), text.size());
+    words.emplace_back(text.substr(at, end - at));
+    at = end;
+  }
   return words;
+}
+
+LineError tooManySteps() {
+  return LineError{"the scenario is too long: more than " + std::to_string(kMaxActions) + " steps"};
 }
 
 int64_t parseNumber(const std::string& word, int64_t min, int64_t max, const char* what) {
@@ -40,7 +61,7 @@ int64_t parseNumber(const std::string& word, int64_t min, int64_t max, const cha
   long long value = std::strtoll(begin, &end, 10);
   bool digitsOnly = !word.empty() && (std::isdigit(static_cast<unsigned char>(word[0])) || word[0] == '-');
   if (!digitsOnly || *end != '\0' || end == begin || errno == ERANGE || value < min || value > max) {
-    throw LineError{std::string("bad ") + what + " \"" + word + "\" (" + std::to_string(min) + " to " +
+    throw LineError{std::string("bad ") + what + " " + quoted(word) + " (" + std::to_string(min) + " to " +
                     std::to_string(max) + ")"};
   }
   return value;
@@ -54,15 +75,15 @@ unsigned buttonBit(const std::string& word, bool middleAllowed) {
   if (word == "left") return 1;
   if (word == "right") return 2;
   if (word == "middle" && middleAllowed) return 4;
-  throw LineError{"bad button \"" + word +
-                  (middleAllowed ? "\" (left, right or middle)" : "\" (left or right)")};
+  throw LineError{"bad button " + quoted(word) +
+                  (middleAllowed ? " (left, right or middle)" : " (left or right)")};
 }
 
 uint8_t modifier(const std::string& word) {
   uint8_t bits = machine::host::modifierBits(word);
   if (bits == 0)
-    throw LineError{"bad modifier \"" + word +
-                    "\" (shift, lshift, rshift, ctrl, alt, scrolllock, numlock or capslock)"};
+    throw LineError{"bad modifier " + quoted(word) +
+                    " (shift, lshift, rshift, ctrl, alt, scrolllock, numlock or capslock)"};
   return bits;
 }
 
@@ -73,8 +94,15 @@ int hexDigit(char c) {
   return -1;
 }
 
+// A file name for dump, shot and the file checks.
+std::string fileName(const std::string& word) {
+  if (word.size() > kMaxFileName)
+    throw LineError{"file name " + quoted(word) + " longer than " + std::to_string(kMaxFileName) + " bytes"};
+  return word;
+}
+
 // C escapes: \n \t \r \a \b \f \v \0 \\ \" \' and \xHH (one or two hex digits).
-std::string unescape(const std::string& text) {
+std::string unescape(std::string_view text) {
   std::string out;
   for (size_t i = 0; i < text.size(); ++i) {
     if (text[i] != '\\') {
@@ -123,7 +151,7 @@ std::string unescape(const std::string& text) {
         break;
       }
       default:
-        throw LineError{std::string("unknown escape \\") + c};
+        throw LineError{"unknown escape \\" + escaped(std::string_view(&c, 1))};
     }
   }
   return out;
@@ -134,13 +162,10 @@ class Parser {
  public:
   explicit Parser(Scenario& s) : s_(s) {}
 
-  void line(int number, const std::string& raw) {
+  void line(int number, std::string_view text) {
     number_ = number;
-    std::string text = raw;
-    if (!text.empty() && text.back() == '\r') text.pop_back();
     // The texts of `type` and `expect output` run to the end of the line, `#` included.
-    std::string head = text.substr(0, text.find('#'));
-    std::vector<std::string> w = splitWords(head);
+    std::vector<std::string> w = splitWords(text.substr(0, text.find('#')));
     if (w.empty()) return;
     const std::string& cmd = w[0];
     if (cmd == "at") return at(text, w);
@@ -193,7 +218,7 @@ class Parser {
         code = {uint8_t(parseNumber(w[1], 0, 255, "scan code")),
                 uint8_t(parseNumber(w[2], 0, 255, "character"))};
       } else if (!machine::host::namedKey(w[1], code)) {
-        throw LineError{"unknown key \"" + w[1] + "\""};
+        throw LineError{"unknown key " + quoted(w[1])};
       }
       input(Key{code.scanCode, code.character});
     } else if (cmd == "hold") {
@@ -211,14 +236,14 @@ class Parser {
       earliest_ = time_;
     } else if (cmd == "dump") {
       words(w, 2, 2);
-      check(Dump{w[1]});
+      check(Dump{fileName(w[1])});
     } else if (cmd == "shot") {
       words(w, 2, 2);
-      check(Shot{w[1]});
+      check(Shot{fileName(w[1])});
     } else if (cmd == "expect") {
-      expect(w);
+      expect(text, w);
     } else {
-      throw LineError{"unknown command \"" + cmd + "\""};
+      throw LineError{"unknown command " + quoted(cmd)};
     }
     ++commands_;
   }
@@ -234,8 +259,7 @@ class Parser {
   }
 
   void add(std::variant<Input, Check> what) {
-    if (s_.actions.size() >= kMaxActions)
-      throw LineError{"the scenario is too long: more than " + std::to_string(kMaxActions) + " steps"};
+    if (s_.actions.size() >= kMaxActions) throw tooManySteps();
     s_.actions.push_back(Action{number_, time_, std::move(what)});
     earliest_ = time_;
   }
@@ -260,7 +284,7 @@ class Parser {
 
   // HH:MM:SS, optionally with a point and one to six decimals of the second.
   static int64_t timeOfDay(const std::string& word) {
-    if (word.size() < 8) throw LineError{"bad time \"" + word + "\" (HH:MM:SS, up to six decimals)"};
+    if (word.size() < 8) throw LineError{"bad time " + quoted(word) + " (HH:MM:SS, up to six decimals)"};
     const std::string fraction = word.size() > 8 && word[8] == '.' ? word.substr(9) : "";
     bool shape = (word.size() == 8 || (word[8] == '.' && !fraction.empty() && fraction.size() <= 6)) &&
                  word[2] == ':' && word[5] == ':';
@@ -269,7 +293,7 @@ class Parser {
     for (char c : fraction) shape = shape && std::isdigit(static_cast<unsigned char>(c));
     auto two = [&](int at) { return (word[size_t(at)] - '0') * 10 + (word[size_t(at) + 1] - '0'); };
     if (!shape || two(0) > 23 || two(3) > 59 || two(6) > 59)
-      throw LineError{"bad time \"" + word + "\" (HH:MM:SS, up to six decimals)"};
+      throw LineError{"bad time " + quoted(word) + " (HH:MM:SS, up to six decimals)"};
     int64_t micros = 0;
     int scale = 100000;
     for (char c : fraction) {
@@ -297,7 +321,7 @@ class Parser {
     auto number = [&](size_t at, size_t digits) { return std::stoi(word.substr(at, digits)); };
     const bool withOffset = shaped("dddd-dd-ddsdd:dd");
     if (!withOffset && !shaped("dddd-dd-dd"))
-      throw LineError{"bad date \"" + word + "\" (YYYY-MM-DD, optionally +HH:MM or -HH:MM)"};
+      throw LineError{"bad date " + quoted(word) + " (YYYY-MM-DD, optionally +HH:MM or -HH:MM)"};
     const int year = number(0, 4), month = number(5, 2), day = number(8, 2);
     std::tm t{};
     t.tm_year = year - 1900;
@@ -307,25 +331,25 @@ class Parser {
     const int offsetHours = withOffset ? number(11, 2) : 0, offsetMinutes = withOffset ? number(14, 2) : 0;
     if (year < 1970 || t.tm_year != year - 1900 || t.tm_mon != month - 1 || t.tm_mday != day ||
         offsetHours > 23 || offsetMinutes > 59)
-      throw LineError{"bad date \"" + word + "\" (YYYY-MM-DD, optionally +HH:MM or -HH:MM)"};
+      throw LineError{"bad date " + quoted(word) + " (YYYY-MM-DD, optionally +HH:MM or -HH:MM)"};
     const int64_t offset = (int64_t(offsetHours) * 60 + offsetMinutes) * 60;
     return withOffset && word[10] == '-' ? epoch + offset : epoch - offset;
   }
 
   // The text after the command word(s) and one separating blank.
-  static std::string restAfter(const std::string& text, int commandWords) {
+  static std::string_view restAfter(std::string_view text, int commandWords) {
     size_t at = 0;
     for (int i = 0; i < commandWords; ++i) {
       at = text.find_first_not_of(" \t", at);
       at = text.find_first_of(" \t", at);
-      if (at == std::string::npos) return "";
+      if (at == std::string_view::npos) return {};
     }
     return text.substr(at + 1);
   }
 
   // `at MS [COMMAND]`: the command (or the next line) falls due MS milliseconds after start, never
   // before a step already placed.
-  void at(const std::string& text, const std::vector<std::string>& w) {
+  void at(std::string_view text, const std::vector<std::string>& w) {
     if (w.size() < 2) words(w, 2, 2);
     const int64_t time = millis(w[1]);
     if (time < earliest_) {
@@ -354,7 +378,7 @@ class Parser {
     };
     if (whole.empty() || whole.size() > 12 || !digits(whole) || !digits(fraction) ||
         (point != std::string::npos && (fraction.empty() || fraction.size() > 3))) {
-      throw LineError{"bad time \"" + word + "\" (milliseconds since start, up to three decimals)"};
+      throw LineError{"bad time " + quoted(word) + " (milliseconds since start, up to three decimals)"};
     }
     int64_t micros = std::stoll(whole) * 1000;
     int scale = 100;
@@ -368,26 +392,30 @@ class Parser {
     return micros;
   }
 
-  void type(const std::string& text) {
-    std::string chars = restAfter(text, 1);
+  // One step per character, counted against the bound before any is added: a text of megabytes is
+  // refused at once rather than after a million steps.
+  void type(std::string_view text) {
+    const std::string_view chars = restAfter(text, 1);
     if (chars.empty()) throw LineError{"type needs text"};
-    std::vector<KeyCode> codes;
+    KeyCode code{};
     for (char c : chars) {
-      KeyCode code{};
       if (!machine::host::characterKey(c, code))
         throw LineError{"type cannot type character code " + std::to_string(uint8_t(c))};
-      codes.push_back(code);
     }
-    for (KeyCode code : codes) input(Key{code.scanCode, code.character});
+    if (chars.size() > kMaxActions - s_.actions.size()) throw tooManySteps();
+    for (char c : chars) {
+      machine::host::characterKey(c, code);
+      input(Key{code.scanCode, code.character});
+    }
     ++commands_;
   }
 
-  void expectOutput(const std::string& text) {
+  void expectOutput(std::string_view text) {
     check(ExpectOutput{unescape(restAfter(text, 2))});
     ++commands_;
   }
 
-  void expect(const std::vector<std::string>& w) {
+  void expect(std::string_view text, const std::vector<std::string>& w) {
     if (w.size() < 2)
       throw LineError{
           "expect needs a kind (pixel, pixels, count, seen, cursor, sound, exit, running, file, nofile, "
@@ -428,19 +456,26 @@ class Parser {
     } else if (what == "file") {
       if (w.size() < 4) words(w, 4, 4);
       ExpectFile f;
-      f.name = w[2];
+      f.name = fileName(w[2]);
       f.size = parseNumber(w[3], 0, INT64_MAX, "file size");
-      for (size_t i = 4; i < w.size(); ++i) {
-        const std::string& b = w[i];
+      // The leading bytes, as many as the line gives, straight from its text.
+      const std::string_view bytes = restAfter(text.substr(0, text.find('#')), 4);
+      for (size_t at = 0; at < bytes.size();) {
+        if (blank(bytes[at])) {
+          ++at;
+          continue;
+        }
+        const std::string_view b = bytes.substr(at, bytes.find_first_of(" \t", at) - at);
         if (b.size() != 2 || hexDigit(b[0]) < 0 || hexDigit(b[1]) < 0)
-          throw LineError{"bad byte \"" + b + "\" (two hex digits)"};
+          throw LineError{"bad byte " + quoted(b) + " (two hex digits)"};
+        if (int64_t(f.leading.size()) == f.size) throw LineError{"more leading bytes than the file size"};
         f.leading.push_back(uint8_t(hexDigit(b[0]) * 16 + hexDigit(b[1])));
+        at += b.size();
       }
-      if (int64_t(f.leading.size()) > f.size) throw LineError{"more leading bytes than the file size"};
       check(std::move(f));
     } else if (what == "nofile") {
       words(w, 3, 3);
-      check(ExpectNoFile{w[2]});
+      check(ExpectNoFile{fileName(w[2])});
     } else if (what == "seen") {
       words(w, 5, 5);
       check(ExpectSeen{coordinate(w[2]), coordinate(w[3]), colour(w[4])});
@@ -451,7 +486,7 @@ class Parser {
       } else {
         words(w, 3, 3);
         if (w[2] != "shown" && w[2] != "hidden")
-          throw LineError{"bad cursor state \"" + w[2] + "\" (shown, hidden or at X Y)"};
+          throw LineError{"bad cursor state " + quoted(w[2]) + " (shown, hidden or at X Y)"};
         check(ExpectCursorShown{w[2] == "shown"});
       }
     } else if (what == "sound") {
@@ -459,7 +494,7 @@ class Parser {
       unsigned hz = w[2] == "off" ? 0 : unsigned(parseNumber(w[2], 1, kMaxFrequency, "frequency"));
       check(ExpectSound{hz});
     } else {
-      throw LineError{"unknown expectation \"" + what + "\""};
+      throw LineError{"unknown expectation " + quoted(what)};
     }
   }
 
@@ -471,17 +506,29 @@ class Parser {
   bool clockSet_ = false;
 };
 
-}  // namespace
+// A control byte has no place in a scenario (tab aside, and the CR of a CRLF line end, taken off
+// before): a NUL would cut a word short, and the texts spell such bytes as escapes.
+void refuseControlBytes(std::string_view line) {
+  for (size_t i = 0; i < line.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(line[i]);
+    if ((c < 32 && c != '\t') || c == 127)
+      throw LineError{"control byte " + quoted(line.substr(i, 1)) + " at column " + std::to_string(i + 1)};
+  }
+}
 
-bool parseScenario(const std::string& text, Scenario& scenario, ParseError& error) {
-  scenario = Scenario{};
+// Parses scenario.text, which holds the whole file.
+bool parseText(Scenario& scenario, ParseError& error) {
   Parser parser(scenario);
-  std::istringstream in(text);
+  const std::string_view text = scenario.text;
   int number = 0;
-  for (std::string line; std::getline(in, line);) {
+  for (size_t at = 0; at < text.size();) {
+    const size_t end = std::min(text.find('\n', at), text.size());
+    std::string_view line = text.substr(at, end - at);
+    at = end + 1;
     ++number;
-    scenario.lines.push_back(line);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     try {
+      refuseControlBytes(line);
       parser.line(number, line);
     } catch (const LineError& e) {
       error = {number, e.message};
@@ -492,15 +539,32 @@ bool parseScenario(const std::string& text, Scenario& scenario, ParseError& erro
   return true;
 }
 
+}  // namespace
+
+std::string Scenario::lineText(int number) const {
+  const std::string_view all = text;
+  size_t at = 0;
+  for (int n = 1; n < number && at != std::string_view::npos; ++n) {
+    at = all.find('\n', at);
+    if (at != std::string_view::npos) ++at;
+  }
+  if (number < 1 || at == std::string_view::npos) return "";
+  return std::string(all.substr(at, all.find('\n', at) - at));
+}
+
+bool parseScenario(const std::string& text, Scenario& scenario, ParseError& error) {
+  scenario = Scenario{};
+  scenario.text = text;
+  return parseText(scenario, error);
+}
+
 bool loadScenario(const std::string& path, Scenario& scenario, ParseError& error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = {0, "cannot read the scenario file " + path};
+  scenario = Scenario{};
+  if (int failed = dos::readWholeFile(path.c_str(), kMaxScenarioFile, scenario.text)) {
+    error = {0, "cannot read the scenario file " + path + ": " + dos::readFailure(failed, kMaxScenarioFile)};
     return false;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return parseScenario(text.str(), scenario, error);
+  return parseText(scenario, error);
 }
 
 }  // namespace replay

@@ -90,7 +90,7 @@ struct CheckPrinter {
 
 }  // namespace
 
-std::string escaped(const std::string& text) {
+std::string escaped(std::string_view text) {
   std::string out;
   for (size_t i = 0; i < text.size(); ++i) {
     const unsigned char c = static_cast<unsigned char>(text[i]);
@@ -121,6 +121,11 @@ std::string escaped(const std::string& text) {
     }
   }
   return out;
+}
+
+std::string quoted(std::string_view text, std::size_t most) {
+  if (text.size() <= most) return "\"" + escaped(text) + "\"";
+  return "\"" + escaped(text.substr(0, most)) + "\"... (" + std::to_string(text.size()) + " bytes)";
 }
 
 std::string printStep(const Input& step) {

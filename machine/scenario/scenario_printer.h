@@ -2,8 +2,10 @@
 // a recording writes goes through here, so that a recording always replays as it was recorded.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "machine/scenario/scenario.h"
 
@@ -23,6 +25,9 @@ std::string printClock(int64_t timeOfDay, int64_t midnightEpoch, int64_t preferr
 
 // Text in the language's escapes (\n, \t, \xHH ... for control characters and bytes beyond ASCII), as
 // `expect output` reads it and messages quote it; a blank that ends it too, as editors drop those.
-std::string escaped(const std::string& text);
+std::string escaped(std::string_view text);
+// `text` escaped, in double quotes, and cut after `most` bytes: a cut text ends `"... (N bytes)`, so
+// a word of megabytes or of binary junk still makes a short message.
+std::string quoted(std::string_view text, std::size_t most = 60);
 
 }  // namespace replay

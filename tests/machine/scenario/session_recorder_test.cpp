@@ -224,14 +224,16 @@ TEST(SessionRecorder, WritesThroughATemporaryFileRenamedAtTheEnd) {
   EXPECT_TRUE(std::filesystem::exists(r.path));
   EXPECT_FALSE(std::filesystem::exists(temporary));
 
-  // A target that cannot take the name (a folder): the recording stays under its temporary name.
+  // A target that cannot take the name at the end (a folder made there meanwhile): the recording
+  // stays under its temporary name.
   {
-    std::filesystem::create_directory("a_folder.scn");
     ScriptedHost host;
     PolledMachine machine;
     SessionRecorder recorder(host, "prog");
     std::string error;
+    std::filesystem::remove_all("a_folder.scn");  // what a failed run left
     ASSERT_TRUE(recorder.open("a_folder.scn", &error)) << error;
+    std::filesystem::create_directory("a_folder.scn");
     recorder.attach(&machine);
     recorder.service(true);
     EXPECT_FALSE(recorder.finish(0, &error));
