@@ -158,18 +158,18 @@
   // A finger is the mouse: down, move and up are the left button at the touched pixel, and a second
   // finger coming down at once (a two-finger tap) makes it the right button. The first finger's press
   // waits a moment for that second finger, unless it moves first.
-  let touch = null;  // {id, x, y (client), last (event), buttons (0 until pressed), timer}
+  let touch = null;  // {id, first and last (events), buttons (0 until pressed), timer}
   const fingers = new Set();
   function pressTouch(buttons) {
     if (!touch || touch.buttons) return;
     clearTimeout(touch.timer);
     touch.buttons = buttons;
-    postPointer(touch.last, buttons);
+    postPointer(touch.first, buttons);  // where the finger came down
   }
   function touchDown(e) {
     fingers.add(e.pointerId);
     if (fingers.size === 1) {
-      touch = {id: e.pointerId, x: e.clientX, y: e.clientY, last: e, buttons: 0, timer: 0};
+      touch = {id: e.pointerId, first: e, last: e, buttons: 0, timer: 0};
       postPointer(e, 0);
       touch.timer = setTimeout(() => pressTouch(1), TWO_FINGER_MS);
     } else if (touch && !touch.buttons) {
@@ -179,7 +179,8 @@
   function touchMove(e) {
     if (!touch || e.pointerId !== touch.id) return;
     touch.last = e;
-    if (!touch.buttons && Math.hypot(e.clientX - touch.x, e.clientY - touch.y) < TOUCH_SLOP_PX) return;
+    const moved = Math.hypot(e.clientX - touch.first.clientX, e.clientY - touch.first.clientY);
+    if (!touch.buttons && moved < TOUCH_SLOP_PX) return;
     pressTouch(1);
     postPointer(e, touch.buttons);
   }
