@@ -1,16 +1,16 @@
 # The toolkit as an installed package for programs of its users: one static library, libuikit.a,
-# made of the objects of the toolkit, the graphics library, the PC, both hosts and the program
-# entry; the public headers under include/ in the source layout; a CMake package (uikit::uikit)
+# made of the objects of the toolkit, the graphics library, the PC, the hosts, the codecs, the
+# scenario language and the launch; the public headers under include/ in the source layout; a CMake package (uikit::uikit)
 # and a pkg-config file. Included at the end of the top CMakeLists, once every library is defined.
 include(CMakePackageConfigHelpers)
 include(${CMAKE_CURRENT_LIST_DIR}/PublicHeaders.cmake)
 
 # The project's static libraries a program of the toolkit needs, found by following the links of
-# the toolkit and of the program entry; `external` gets the imported libraries they use.
+# the toolkit and of the launch; `external` gets the imported libraries they use.
 function(uikit_package_parts out external)
   set(parts)
   set(imported)
-  set(queue uikit machine_host_entry)
+  set(queue uikit machine_launch)
   while(queue)
     list(POP_FRONT queue t)
     if(NOT TARGET ${t} OR t IN_LIST parts OR t IN_LIST imported)
@@ -53,6 +53,13 @@ foreach(h ${UIKIT_PUBLIC_HEADERS})
   get_filename_component(dir ${h} DIRECTORY)
   install(FILES ${h} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/${dir} COMPONENT development)
 endforeach()
+set(forwarding ${UIKIT_FORWARDING_HEADERS})
+while(forwarding)
+  list(POP_FRONT forwarding source installed)
+  get_filename_component(dir ${installed} DIRECTORY)
+  get_filename_component(name ${installed} NAME)
+  install(FILES ${source} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/${dir} RENAME ${name} COMPONENT development)
+endwhile()
 
 set(config_dir ${CMAKE_INSTALL_LIBDIR}/cmake/uikit)
 install(TARGETS uikit_package EXPORT uikitTargets ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}

@@ -1,13 +1,13 @@
 // The entry of cutedit: what the program does from start to end. main.cpp and the replay tool call it.
 #pragma once
 
-#include "machine/host/entry/program_info.h"
+#include "machine/launch/program_info.h"
 
 namespace cutedit {
 
 int main();
 
 // What the executable tells its command line and window about cutedit (see program_info.cpp).
-extern const machine::host::ProgramInfo program;
+extern const machine::launch::ProgramInfo program;
 
 }  // namespace cutedit

@@ -1,7 +1,7 @@
 // cutedit in a window of its own.
 #include "cutedit/entry.h"
-#include "machine/host/entry/program_entry.h"
+#include "machine/launch/launch_program.h"
 
 int main(int argc, char** argv) {
-  return machine::host::runProgram(argc, argv, cutedit::program);
+  return machine::launch::launchProgram(argc, argv, cutedit::program);
 }

@@ -1,7 +1,7 @@
 // paintbox in a window of its own.
-#include "machine/host/entry/program_entry.h"
+#include "machine/launch/launch_program.h"
 #include "paintbox/entry.h"
 
 int main(int argc, char** argv) {
-  return machine::host::runProgram(argc, argv, paintbox::program);
+  return machine::launch::launchProgram(argc, argv, paintbox::program);
 }

@@ -1,7 +1,7 @@
 // tour in a window of its own.
-#include "machine/host/entry/program_entry.h"
+#include "machine/launch/launch_program.h"
 #include "tour/entry.h"
 
 int main(int argc, char** argv) {
-  return machine::host::runProgram(argc, argv, tour::program);
+  return machine::launch::launchProgram(argc, argv, tour::program);
 }

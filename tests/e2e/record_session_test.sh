@@ -15,7 +15,7 @@ replay="$E2E_BUILD/bin/replay"
 e2e_start paintbox --record no/such/folder/session.scn
 e2e_wait 5
 e2e_expect_status 1
-e2e_stderr | grep -q "^paintbox: cannot record the session: no/such/folder/session.scn\..*: No such file or directory$" ||
+e2e_stderr | grep -q "^paintbox: cannot record the session: no/such/folder/session.scn: No such file or directory$" ||
   e2e_fail "unexpected standard error: $(e2e_stderr)"
 
 e2e_start paintbox --scale 2 --record session.scn

@@ -86,7 +86,8 @@ class ScriptedHost final : public Host {
 
   /// What the user would see (page, palette, cursor).
   Frame frame() const;
-  bool writePng(const std::string& path) const;  ///< writes frame() as a PNG; false when it cannot
+  /// frame() as a PNG file's bytes; empty in text mode.
+  std::vector<uint8_t> png() const;
 
  private:
   void runHook();

@@ -1,9 +1,6 @@
 #include "machine/host/sdl/screenshot_key.h"
 
 #include <cstdio>
-#include <ctime>
-
-#include "machine/host/png/screenshot.h"
 
 namespace machine::host {
 namespace {
@@ -13,10 +10,8 @@ constexpr int64_t kMessageShown = 2000000;  // µs
 }  // namespace
 
 void ScreenshotKey::take(const Frame& frame, SDL_Window* window, int64_t now) {
-  const std::time_t clock = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&clock, &local);
-  const png::SavedScreenshot saved = png::saveScreenshot(frame, ".", programName_, local);
+  if (!save_) return;
+  const SavedScreenshot saved = save_(frame);
   std::string message;
   if (saved.ok) {
     message = "saved " + saved.name;

@@ -1,5 +1,6 @@
-// The screenshot key of the window: PrintScreen saves the page as a PNG in the current folder and
-// the window's title says so for two seconds. The program never sees the key.
+// The screenshot key of the window: PrintScreen saves the page through the window's screenshot
+// writer (see WindowOptions) and the window's title says so for two seconds. The program never sees
+// the key.
 #pragma once
 
 #include <SDL.h>
@@ -8,12 +9,14 @@
 #include <string>
 
 #include "machine/host/host.h"
+#include "machine/host/sdl/window_options.h"
 
 namespace machine::host {
 
 class ScreenshotKey {
  public:
-  explicit ScreenshotKey(std::string programName) : programName_(std::move(programName)) {}
+  ScreenshotKey(std::string programName, std::function<SavedScreenshot(const Frame&)> save)
+      : programName_(std::move(programName)), save_(std::move(save)) {}
 
   static bool isKey(const SDL_KeyboardEvent& key) { return key.keysym.scancode == SDL_SCANCODE_PRINTSCREEN; }
 
@@ -25,6 +28,7 @@ class ScreenshotKey {
 
  private:
   std::string programName_;
+  std::function<SavedScreenshot(const Frame&)> save_;
   std::string title_;          // the window's own title while a message shows
   int64_t messageUntil_ = -1;  // -1: no message
 };

@@ -42,7 +42,7 @@ unsigned machineButton(uint8_t sdlButton) {
 }  // namespace
 
 SdlHost::SdlHost(const char* programName, const WindowOptions& options)
-    : programName_(programName), options_(options), screenshot_(programName) {
+    : programName_(programName), options_(options), screenshot_(programName, options.saveScreenshot) {
   const LocalDay day = localDayNow();
   startOfDay_ = day.timeOfDay;
   midnightEpoch_ = day.midnightEpoch;

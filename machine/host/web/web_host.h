@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "machine/host/compose_frame.h"
-#include "machine/host/entry/program_info.h"
 #include "machine/host/host.h"
 #include "machine/host/input_pacing.h"
 
@@ -29,6 +28,11 @@ class WebHost final : public Host {
   void displayClosed() override;
   void speaker(unsigned hz) override;
   void writeStandardOutput(const char* data, size_t size) override;
+
+  // The folder where the page's data package puts the program's own files.
+  static constexpr const char* kPackedDataFolder = "/data";
+  // Tells the page that the program ended with `status`; the page shows the end.
+  static void programEnded(int status);
 
  private:
   int64_t elapsed();  // µs of the page's clock since the host was made; never goes backwards
@@ -81,10 +85,5 @@ class WebHost final : public Host {
   uint8_t shiftFlags_ = 0;
   uint8_t lastKeyScan_ = 0;  // scan code of the key whose text comes next
 };
-
-// Runs the program on the machine in the page and returns its exit status; the page shows the end.
-// The program's own files come from the page's packed data folder, the user's are in the current
-// folder.
-int runInBrowser(const ProgramInfo& program);
 
 }  // namespace machine::host

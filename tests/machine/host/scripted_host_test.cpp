@@ -136,26 +136,23 @@ TEST(ScriptedHost, PngShowsThePageThroughItsPaletteWithTheCursor) {
   cursor.cursorMask[0] = 0x8000;
   machine.palette[15] = {255, 255, 255};
 
-  const char* path = "scripted_host_test.png";
-  ASSERT_TRUE(host.writePng(path));
+  const std::vector<uint8_t> bytes = host.png();
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
-  ASSERT_TRUE(png_image_begin_read_from_file(&image, path));
+  ASSERT_TRUE(png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()));
   image.format = PNG_FORMAT_RGB;
   ASSERT_EQ(image.width, 8u);
   ASSERT_EQ(image.height, 4u);
   std::vector<uint8_t> rgb(PNG_IMAGE_SIZE(image));
   ASSERT_TRUE(png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr));
-  std::remove(path);
   EXPECT_EQ(rgb[5 * 3], 10);
   EXPECT_EQ(rgb[5 * 3 + 1], 20);
   EXPECT_EQ(rgb[5 * 3 + 2], 30);
   EXPECT_EQ(rgb[1 * 3], 1);  // colour 1 of the grey palette
   EXPECT_EQ(rgb[31 * 3], 255);
 
-  EXPECT_FALSE(host.writePng("no/such/folder/x.png"));
   machine.shown().width = 0;  // text mode: nothing to show
-  EXPECT_FALSE(host.writePng(path));
+  EXPECT_TRUE(host.png().empty());
 }
 
 }  // namespace

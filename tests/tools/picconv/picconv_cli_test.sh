@@ -77,6 +77,6 @@ check exact-rgb 0 "" -- from-png red32.png -o red.icn --kind icon --mode 16
 check nearest 0 "picconv: nearred.png: 2 of 2 pixels are not in the 256-colour palette and took the nearest colour" -- from-png nearred.png -o near.btn --kind button --mode 256
 check replace 0 "" -- from-png red32.png -o kept --kind picture --mode 16
 [ "$(stat -c %s kept)" = 518 ] || fail "from-png did not replace its output"
-ls -A | grep -q '^\.~save-' && fail "a temporary file was left behind"
+ls -A | grep -q '\.part$' && fail "a temporary file was left behind"
 
 checks_done

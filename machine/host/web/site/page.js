@@ -18,6 +18,8 @@
   const upload = document.getElementById('upload');
   const output = document.getElementById('output');
 
+  // The event kinds and wake flags the web host reads: PageEvent and kWakeOn... in
+  // machine/host/web/page_bridge.h. Change both together.
   const POINTER = 1, KEY_DOWN = 2, TEXT = 3, MODIFIERS = 4, SCREENSHOT = 5;
   const WAKE_ON_INPUT = 1, WAKE_ON_FRAME = 2;
   const MAX_QUEUED = 4096;       // events beyond this are dropped (oldest first)

@@ -1,0 +1,51 @@
+#include "machine/scenario/recording_file.h"
+
+#include <cstring>
+
+namespace machine::host {
+namespace {
+
+std::string reason(const std::string& path, int error) {
+  return path + ": " + std::strerror(error);
+}
+
+}  // namespace
+
+bool RecordingFile::open(const std::string& path, std::string* error) {
+  path_ = path;
+  if (const int e = file_.open(path.c_str())) {
+    *error = reason(path, e);
+    return false;
+  }
+  temporary_ = file_.temporaryPath();
+  return true;
+}
+
+bool RecordingFile::writeLine(const std::string& line, std::string* error) {
+  if (!file_.isOpen() || failed_) return false;
+  const std::string text = line + "\n";
+  if (const int e = file_.write(text.data(), text.size())) {
+    failed_ = true;
+    *error = reason(temporary_, e);
+    return false;
+  }
+  return true;
+}
+
+bool RecordingFile::commit(std::string* error) {
+  if (!file_.isOpen()) return false;
+  if (failed_) {
+    *error = temporary_ + ": a write failed, the recording is incomplete";
+    return false;
+  }
+  if (const int e = file_.commit()) {
+    // Before the rename the recording is still whole under its temporary name; after it, only the
+    // folder's flush failed.
+    *error = file_.temporaryPath().empty() ? reason(path_, e)
+                                           : reason(path_, e) + "; the recording is kept in " + temporary_;
+    return false;
+  }
+  return true;
+}
+
+}  // namespace machine::host
