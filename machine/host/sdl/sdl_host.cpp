@@ -100,10 +100,22 @@ bool SdlHost::start(std::string* error) {
   // where there is no graphics card). Other drivers keep SDL's choice.
   if (driver != nullptr && SDL_strcmp(driver, "x11") == 0)
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  return true;
+}
+
+// Opening the sound system can take longer than all the rest of the start-up (a sound server to
+// reach, a device to open), so the window and its first frame come first.
+void SdlHost::startSpeaker() {
+  if (speakerStarted_) return;
+  speakerStarted_ = true;
   // No audio device: one line says so, and the speaker stays silent.
   std::string why;
   if (!speaker_.open(&why)) std::fprintf(stderr, "%s: no sound: %s\n", programName_.c_str(), why.c_str());
-  return true;
+}
+
+void SdlHost::speaker(unsigned hz) {
+  if (hz != 0) startSpeaker();
+  speaker_.setFrequency(hz, elapsed());
 }
 
 int64_t SdlHost::elapsed() const {
@@ -307,6 +319,7 @@ void SdlHost::presentIfDue(int64_t t) {
   window_.present(frame, mustPresent_);
   screenshot_.shown(frame, window_.handle(), t);
   machine_->frameShown();
+  startSpeaker();
   lastPresent_ = t;
   presentedGeneration_ = frame.generation;
   presentedCursor_ = frame.cursor;
