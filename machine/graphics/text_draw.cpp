@@ -101,14 +101,15 @@ class TextCanvas {
   }
 };
 
-// A glyph row's eight bits as eight page bytes, 0xFF under each set pixel (bit 7 the leftmost).
+// A glyph row's eight bits as the word of eight page bytes, 0xFF under each set pixel (bit 7 the
+// leftmost), as the word is read from the page.
 constexpr std::array<uint64_t, 256> kRowBytes = [] {
   std::array<uint64_t, 256> rows{};
   for (int bits = 0; bits < 256; ++bits) {
-    std::array<uint8_t, detail::kDefaultCell> bytes{};
-    for (int col = 0; col < detail::kDefaultCell; ++col)
-      bytes[size_t(col)] = (bits & (0x80 >> col)) ? 0xFF : 0;
-    rows[size_t(bits)] = std::bit_cast<uint64_t>(bytes);
+    for (int col = 0; col < detail::kDefaultCell; ++col) {
+      const int byte = std::endian::native == std::endian::little ? col : detail::kDefaultCell - 1 - col;
+      if (bits & (0x80 >> col)) rows[size_t(bits)] |= uint64_t(0xFF) << (8 * byte);
+    }
   }
   return rows;
 }();
