@@ -9,7 +9,9 @@ if [ "${1:-}" = serve ]; then
   port=${2:-8000}
   [ -f build-web/site/index.html ] || { echo "no site yet: run bash scripts/web.sh first" >&2; exit 1; }
   echo "Serving the site at http://127.0.0.1:$port/ (Ctrl+C stops)"
-  exec python3 -m http.server "$port" --bind 127.0.0.1 --directory build-web/site
+  # The server's own "Serving HTTP on ..." line would say it again; its request log (on standard
+  # error) stays.
+  exec python3 -m http.server "$port" --bind 127.0.0.1 --directory build-web/site >/dev/null
 fi
 
 bash scripts/deps.sh
