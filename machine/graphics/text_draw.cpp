@@ -101,15 +101,17 @@ class TextCanvas {
   }
 };
 
-// A glyph row's eight bits as the word of eight page bytes, 0xFF under each set pixel (bit 7 the
-// leftmost), as the word is read from the page.
+// A glyph row's eight bits as eight page bytes, 0xFF under each set pixel (bit 7 the leftmost).
+// The word is built by shifts, byte `col` at the memory address `col` of a little-endian machine
+// (the web build's library has no std::bit_cast).
+static_assert(std::endian::native == std::endian::little);
 constexpr std::array<uint64_t, 256> kRowBytes = [] {
   std::array<uint64_t, 256> rows{};
   for (int bits = 0; bits < 256; ++bits) {
-    for (int col = 0; col < detail::kDefaultCell; ++col) {
-      const int byte = std::endian::native == std::endian::little ? col : detail::kDefaultCell - 1 - col;
-      if (bits & (0x80 >> col)) rows[size_t(bits)] |= uint64_t(0xFF) << (8 * byte);
-    }
+    uint64_t word = 0;
+    for (int col = 0; col < detail::kDefaultCell; ++col)
+      if (bits & (0x80 >> col)) word |= uint64_t(0xFF) << (8 * col);
+    rows[size_t(bits)] = word;
   }
   return rows;
 }();
