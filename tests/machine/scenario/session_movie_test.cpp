@@ -168,7 +168,7 @@ TEST(SessionMovie, TheWavSoundsTheSpeakerFromItsChangeToItsChange) {
 
 TEST(SessionMovie, AGifStopsAtThirtyMinutesOfTheRunAndSaysSo) {
   test_support::ScratchFolder folder("movie");
-  Runner runner(testing::parsed("wait 1900000\n"), "t.scn");  // 31 min 40 s
+  Runner runner(fixture::parsed("wait 1900000\n"), "t.scn");  // 31 min 40 s
   machine::host::testing::FakeMachine machine(runner.host());
   MovieOptions options;
   options.gif = "long.gif";
