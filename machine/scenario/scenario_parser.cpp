@@ -397,12 +397,12 @@ class Parser {
   void type(std::string_view text) {
     const std::string_view chars = restAfter(text, 1);
     if (chars.empty()) throw LineError{"type needs text"};
+    if (chars.size() > kMaxActions - s_.actions.size()) throw tooManySteps();
     KeyCode code{};
     for (char c : chars) {
       if (!machine::host::characterKey(c, code))
         throw LineError{"type cannot type character code " + std::to_string(uint8_t(c))};
     }
-    if (chars.size() > kMaxActions - s_.actions.size()) throw tooManySteps();
     for (char c : chars) {
       machine::host::characterKey(c, code);
       input(Key{code.scanCode, code.character});
