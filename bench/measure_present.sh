@@ -58,6 +58,22 @@ measure() {
     'BEGIN { s = ns / 1e9; printf "%-34s %6.1f %%   (goal <= %s %%)   Xvfb %5.1f %%\n", l, 100 * p / hz / s, g, 100 * x / hz / s }'
 }
 
+# Start-up: from starting each program to its window being mapped, the median of 21 starts in a
+# copy of the run folder, with the sound the session has (the silent driver of the tests would hide
+# what opening the sound costs).
+mkdir -p "$E2E_SCRATCH/startup"
+cp -R "$E2E_BUILD/run/." "$E2E_SCRATCH/startup/"
+echo "start-up to the window mapped, median of 21 starts, load $(cut -d' ' -f1-3 /proc/loadavg)"
+for program in paintbox cutedit tour; do
+  if [ ! -x "$E2E_BUILD/bin/startup_time" ]; then
+    echo "  not measured: $E2E_BUILD/bin/startup_time is not built (it needs the X11 headers)"
+    break
+  fi
+  median=$(cd "$E2E_SCRATCH/startup" &&
+    env -u SDL_AUDIODRIVER "$E2E_BUILD/bin/startup_time" 21 "$E2E_BUILD/bin/$program" | awk '/^median/ {print $2}')
+  printf "%-34s %6s ms   (goal <= 40 ms)\n" "$program, start-up" "${median:-?}"
+done
+
 echo "percent of one core over ${seconds} s, $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg)"
 for program in paintbox cutedit tour; do
   start "$program"

@@ -241,12 +241,12 @@ def sync_tree(root, dest, files):
 RUNNING = set()
 
 
-def run(command, cwd, timeout, log):
+def run(command, cwd, timeout, log, env=None):
     """Runs a command in a process group of its own; returns its status, or None on a timeout
     (then the whole group is stopped)."""
     with open(log, "ab") as out:
         proc = subprocess.Popen(command, cwd=cwd, stdout=out, stderr=subprocess.STDOUT,
-                                start_new_session=True)
+                                start_new_session=True, env=env)
         RUNNING.add(proc)
         try:
             return proc.wait(timeout=timeout)
@@ -272,6 +272,9 @@ class Worker:
         self.src = os.path.join(self.folder, "src")
         self.build = os.path.join(self.folder, "build")
         self.log = os.path.join(self.folder, "log.txt")
+        # The tests' temporary files: emptied before each run, so what a mutant leaves there (a
+        # file saved beside its scratch folder) cannot fail the next one.
+        self.tmp = os.path.join(self.folder, "tmp")
         self.root = root
         self.options = options
 
@@ -307,12 +310,15 @@ class Worker:
         return "built" if re.search(rb"Building CXX object|Building C object", output) else "not compiled"
 
     def tests_pass(self, extra):
+        shutil.rmtree(self.tmp, ignore_errors=True)
+        os.makedirs(self.tmp)
+        env = dict(os.environ, TMPDIR=self.tmp)
         base = ["ctest", "--test-dir", self.build, "-j", str(self.options.test_jobs),
-                "--stop-on-failure", "-Q"]
-        if run(base + ["-LE", "e2e"], self.folder, self.options.timeout, self.log) != 0:
+                "--stop-on-failure", "--output-on-failure"]
+        if run(base + ["-LE", "e2e"], self.folder, self.options.timeout, self.log, env) != 0:
             return False
         for label in extra:
-            if run(base + ["-L", label], self.folder, self.options.timeout, self.log) != 0:
+            if run(base + ["-L", label], self.folder, self.options.timeout, self.log, env) != 0:
                 return False
         return True
 

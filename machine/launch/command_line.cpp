@@ -114,6 +114,7 @@ const OptionSpec kOptions[] = {
 const char* const kWindowKeys[][2] = {
     {"Alt+Enter", "toggle full screen"},
     {"PrintScreen", "save the screen as a PNG picture in the current folder"},
+    {"Shift+PrintScreen", "start capturing what the window shows to a GIF in the current folder;\nagain: stop and save it"},
 };
 
 const OptionSpec* findOption(const std::string& name, bool replayFilesOnly) {

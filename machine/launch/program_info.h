@@ -1,5 +1,5 @@
 /// \file
-/// What a program tells its entry about itself: its name and purpose for the command line, the
+/// What a program tells the launch about itself: its name and purpose for the command line, the
 /// data files it reads at start-up, its window icon and the routine that runs it.
 #pragma once
 

@@ -6,9 +6,10 @@
 #include <string>
 
 #include "machine/dos/program.h"
-#include "machine/launch/screenshot.h"
 #include "machine/host/sdl/quit_signals.h"
 #include "machine/host/sdl/sdl_host.h"
+#include "machine/launch/screenshot.h"
+#include "machine/launch/window_capture.h"
 #include "machine/scenario/session_recorder.h"
 
 namespace machine::launch {
@@ -21,13 +22,20 @@ using host::SessionRecorder;
 int runInWindow(const char* programName, int (*entry)(), const host::WindowOptions& options,
                 const RecordingRequest& recording) {
   installQuitSignals();
-  // PrintScreen saves the screen in the current folder under the program's name and the time.
+  // PrintScreen saves the screen in the current folder under the program's name and the time;
   host::WindowOptions window = options;
   window.saveScreenshot = [name = std::string(programName)](const host::Frame& frame) {
     const std::time_t clock = std::time(nullptr);
     std::tm local{};
     localtime_r(&clock, &local);
     return saveScreenshot(frame, ".", name, local);
+  };
+  // Shift+PrintScreen captures what the window shows to a GIF there, named the same way.
+  window.startCapture = [name = std::string(programName)](host::SavedScreenshot* started) {
+    const std::time_t clock = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&clock, &local);
+    return WindowCapture::start(".", name, local, started);
   };
   int status;
   {

@@ -19,20 +19,21 @@ namespace {
 
 constexpr int kMostTries = 1000;  // names PROGRAM-...-2 up to -1000
 
-std::string baseName(const std::string& program, const std::tm& when, int n) {
+std::string baseName(const std::string& program, const std::tm& when, int n, const char* extension) {
   char stamp[32];
   std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d", when.tm_year + 1900, when.tm_mon + 1,
                 when.tm_mday, when.tm_hour, when.tm_min, when.tm_sec);
   std::string name = program + "-" + stamp;
   if (n > 1) name += "-" + std::to_string(n);
-  return name + ".png";
+  return name + "." + extension;
 }
 
-// Claims a fresh name by creating it empty: the first of the numbered names that does not exist.
-bool claimName(const std::string& folder, const std::string& program, const std::tm& when,
-               SavedScreenshot* result) {
+}  // namespace
+
+bool claimFreshName(const std::string& folder, const std::string& program, const std::tm& when,
+                    const char* extension, SavedScreenshot* result) {
   for (int n = 1; n <= kMostTries; ++n) {
-    result->name = baseName(program, when, n);
+    result->name = baseName(program, when, n, extension);
     const std::string path = folder + "/" + result->name;
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0) {
@@ -47,8 +48,6 @@ bool claimName(const std::string& folder, const std::string& program, const std:
   result->error = "every name for this second is taken";
   return false;
 }
-
-}  // namespace
 
 IndexedImage frameImage(const Frame& frame) {
   IndexedImage image;
@@ -66,7 +65,7 @@ IndexedImage frameImage(const Frame& frame) {
 SavedScreenshot saveScreenshot(const Frame& frame, const std::string& folder, const std::string& program,
                                const std::tm& when) {
   SavedScreenshot result;
-  result.name = baseName(program, when, 1);
+  result.name = baseName(program, when, 1, "png");
   const IndexedImage image = frameImage(frame);
   if (image.width == 0) {
     result.error = "the screen is in text mode";
@@ -74,7 +73,7 @@ SavedScreenshot saveScreenshot(const Frame& frame, const std::string& folder, co
   }
   std::vector<uint8_t> bytes;
   if (!host::png::encodeIndexed(image, &bytes, &result.error)) return result;
-  if (!claimName(folder, program, when, &result)) return result;
+  if (!claimFreshName(folder, program, when, "png", &result)) return result;
 
   // The picture replaces the empty claim the way every file is saved, so that the name never shows
   // a half-written picture; a failed save gives the claim back.

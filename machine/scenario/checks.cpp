@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "machine/dos/file_access.h"
+#include "machine/formats/png_image.h"
 #include "machine/scenario/scenario_printer.h"
 
 namespace replay {
@@ -152,6 +153,16 @@ std::string writePgm(const machine::host::Frame& f, const std::string& path) {
   std::string bytes = "P5\n" + std::to_string(f.width) + " " + std::to_string(f.height) + "\n255\n";
   bytes.append(reinterpret_cast<const char*>(f.pixels), size_t(f.width) * size_t(f.height));
   return writeFile(path, bytes.data(), bytes.size());
+}
+
+std::vector<uint8_t> framePng(const machine::host::Frame& f) {
+  std::vector<uint8_t> bytes;
+  if (f.width <= 0 || f.height <= 0 || f.pixels == nullptr) return bytes;
+  std::vector<uint32_t> argb(size_t(f.width) * size_t(f.height));
+  machine::host::composeFrame(f, argb.data());
+  std::string error;
+  if (!machine::host::png::encodeRgb(f.width, f.height, argb.data(), &bytes, &error)) bytes.clear();
+  return bytes;
 }
 
 std::string writeFile(const std::string& path, const void* bytes, size_t size) {

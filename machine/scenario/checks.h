@@ -28,6 +28,9 @@ std::string checkOutput(const ExpectOutput& expectation, const std::string& outp
 
 // The visible page as binary PGM, one byte per pixel holding its colour number.
 std::string writePgm(const machine::host::Frame& frame, const std::string& path);
+// What the user sees (the page through its palette, the cursor over it) as an RGB PNG file's bytes;
+// empty in text mode.
+std::vector<uint8_t> framePng(const machine::host::Frame& frame);
 // Saves `size` bytes as `path` the way the programs save; an empty string when it did, else why not.
 std::string writeFile(const std::string& path, const void* bytes, size_t size);
 

@@ -143,7 +143,7 @@ std::string Runner::check(const Check& check) {
   return std::visit(Overloaded{
                         [&](const Dump& d) { return writePgm(host_.frame(), d.path); },
                         [&](const Shot& s) -> std::string {
-                          const std::vector<uint8_t> png = host_.png();
+                          const std::vector<uint8_t> png = framePng(host_.frame());
                           if (png.empty()) return "no graphics screen to shoot (text mode)";
                           return writeFile(s.path, png.data(), png.size());
                         },

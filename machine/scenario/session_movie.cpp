@@ -11,40 +11,19 @@
 
 namespace replay {
 
-using machine::host::Frame;
-using machine::host::Rect;
 using machine::host::ScriptedHost;
-
-namespace {
-
-// The 16x16 square the cursor covers; empty while it is hidden.
-Rect cursorSquare(const machine::host::CursorImage& cursor) {
-  if (!cursor.visible) return Rect{};
-  return Rect{cursor.x - cursor.hotX, cursor.y - cursor.hotY, 16, 16};
-}
-
-// Where the frame may differ from the one taken before, whose cursor was `before`: what the video
-// memory marked as changed since then, and the cursor's old and new squares.
-Rect changedPart(const Frame& frame, const machine::host::CursorImage& before, bool withCursor) {
-  const Rect full{0, 0, frame.width, frame.height};
-  if (frame.changed.all()) return full;
-  Rect part;
-  for (int i = 0; i < frame.changed.count(); ++i) part = machine::host::unite(part, frame.changed[i]);
-  if (withCursor && !machine::host::sameCursor(before, frame.cursor)) {
-    part = machine::host::unite(part, cursorSquare(before));
-    part = machine::host::unite(part, cursorSquare(frame.cursor));
-  }
-  return machine::host::intersect(part, full);
-}
-
-}  // namespace
+using machine::host::gif::FrameAnimation;
 
 SessionMovie::SessionMovie(MovieOptions options, std::string who)
-    : options_(std::move(options)), who_(std::move(who)), gif_([this](const uint8_t* data, size_t size) {
-        const int e = gifFile_.write(data, size);
-        if (e != 0 && gifError_.empty()) gifError_ = options_.gif + ": " + std::strerror(e);
-        return e == 0;
-      }) {}
+    : options_(std::move(options)),
+      who_(std::move(who)),
+      gif_(
+          [this](const uint8_t* data, size_t size) {
+            const int e = gifFile_.write(data, size);
+            if (e != 0 && gifError_.empty()) gifError_ = options_.gif + ": " + std::strerror(e);
+            return e == 0;
+          },
+          options_.cursor) {}
 
 bool SessionMovie::open() {
   if (!options_.gif.empty()) {
@@ -80,35 +59,16 @@ void SessionMovie::follow(int64_t time, ScriptedHost& host) {
   // picture starts at the first of them.
   const int64_t at = gridTime(nextIndex_);
   while (gridTime(nextIndex_) <= time) ++nextIndex_;
-  if (at >= kLongest) {
-    endGif(kLongest, "it stops at 30 minutes of the run");
+  if (at >= FrameAnimation::kLongest) {
+    endGif(FrameAnimation::kLongest, "it stops at 30 minutes of the run");
     return;
   }
-  const Frame frame = host.frame();
-  if (frame.width <= 0 || frame.height <= 0 || frame.pixels == nullptr || frame.palette == nullptr)
-    return;  // no graphics screen: the picture before goes on showing
-  const size_t count = size_t(frame.width) * size_t(frame.height);
-  pixels_.resize(count);
-  for (size_t i = 0; i < count; ++i) pixels_[i] = frame.pixels[i] & frame.colourMask;
-  if (options_.cursor && frame.cursor.visible) {
-    const Rect square =
-        machine::host::intersect(cursorSquare(frame.cursor), Rect{0, 0, frame.width, frame.height});
-    for (int y = square.y; y < square.y + square.height; ++y)
-      for (int x = square.x; x < square.x + square.width; ++x)
-        pixels_[size_t(y) * size_t(frame.width) + size_t(x)] =
-            uint8_t(machine::host::seenColour(frame, x, y));
-  }
-  palette_.assign(frame.palette, frame.palette + size_t(frame.colourMask) + 1);
-  const Rect part = changedPart(frame, lastCursor_, options_.cursor);
-  const machine::host::gif::Picture picture{frame.width, frame.height, pixels_.data(), palette_.data(),
-                                            int(palette_.size())};
-  if (!gif_.add(picture, shownTime(at), gif_.started() ? &part : nullptr)) {
+  if (!gif_.add(host.frame(), shownTime(at))) {
     gifFailed(gif_.error());
     return;
   }
-  lastCursor_ = frame.cursor;
   if (host.machine() != nullptr) host.machine()->frameShown();
-  if (gif_.bytesWritten() >= kLargest) endGif(at, "it stops at 200 MB");
+  if (gif_.full()) endGif(at, "it stops at 200 MB");
 }
 
 void SessionMovie::gifFailed(const std::string& what) {
@@ -132,11 +92,11 @@ bool SessionMovie::finish(int64_t end, const ScriptedHost& host, int64_t origin)
   if (!options_.gif.empty()) {
     if (gifRunning_) {
       gifRunning_ = false;
-      if (!gif_.finish(shownTime(std::min(end, kLongest)))) {
+      if (!gif_.finish(shownTime(std::min(end, FrameAnimation::kLongest)))) {
         const bool nothing = !gif_.started();
         gifFailed(nothing ? "the program showed no graphics screen" : gif_.error());
       }
-      if (end > kLongest && gifError_.empty())
+      if (end > FrameAnimation::kLongest && gifError_.empty())
         std::fprintf(stderr, "%s: %s: it stops at 30 minutes of the run\n", who_.c_str(),
                      options_.gif.c_str());
     }
@@ -160,9 +120,9 @@ bool SessionMovie::writeWav(const void* data, size_t size) {
 }
 
 bool SessionMovie::finishWav(int64_t end, const ScriptedHost& host, int64_t origin) {
-  if (end > kLongest) {
+  if (end > FrameAnimation::kLongest) {
     std::fprintf(stderr, "%s: %s: it stops at 30 minutes of the run\n", who_.c_str(), options_.wav.c_str());
-    end = kLongest;
+    end = FrameAnimation::kLongest;
   }
   uint8_t header[machine::host::wav::kHeaderSize];
   machine::host::wav::header(kSampleRate, machine::host::samplesIn(end, kSampleRate), header);

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "machine/dos/file_access.h"
-#include "machine/formats/gif_animation.h"
+#include "machine/formats/frame_animation.h"
 #include "machine/scenario/movie_options.h"
 #include "machine/scenario/runner.h"
 
@@ -15,8 +15,6 @@ namespace replay {
 
 class SessionMovie final : public Runner::Follower {
  public:
-  static constexpr int64_t kLongest = 30LL * 60 * 1000000;    // µs of the run the files cover at most
-  static constexpr uint64_t kLargest = 200ULL * 1000 * 1000;  // bytes of GIF at most
   static constexpr int kSampleRate = 44100;
 
   // `who` starts the messages on standard error.
@@ -49,14 +47,11 @@ class SessionMovie final : public Runner::Follower {
   std::string who_;
 
   dos::FileReplacement gifFile_;
-  machine::host::gif::AnimationWriter gif_;
+  machine::host::gif::FrameAnimation gif_;
   std::string gifError_;     // why the GIF failed; "" while it is fine
   bool gifRunning_ = false;  // pictures are still being taken
   bool gifEnded_ = false;    // the GIF was finished early, at a bound
   int64_t nextIndex_ = 0;    // the next point of the grid
-  std::vector<uint8_t> pixels_;
-  std::vector<machine::host::Rgb8> palette_;
-  machine::host::CursorImage lastCursor_;
 
   dos::FileReplacement wavFile_;
   std::string wavError_;

@@ -61,6 +61,17 @@ for c in "é|130" "ü|129" "ñ|164" "£|156" "ß|225"; do
   e2e_wait_output "^key ${c#*|}\$" 5
 done
 
+# Alt+Enter toggles full screen (here on and off again) and never reaches the program as a key.
+e2e_mark
+e2e_key alt+Return
+sleep 0.3
+e2e_key alt+Return
+sleep 0.3
+e2e_key a
+e2e_wait_output "^key 97\$" 5
+keys=$(tail -n +$((E2E_MARK + 1)) "$E2E_SCRATCH/stdout" | grep '^key')
+[ "$keys" = "key 97" ] || e2e_fail "Alt+Enter reached the program: [$keys]"
+
 # F2 sounds a beep through the (silent) audio driver; the program carries on.
 e2e_mark
 e2e_key F2

@@ -86,8 +86,6 @@ class ScriptedHost final : public Host {
 
   /// What the user would see (page, palette, cursor).
   Frame frame() const;
-  /// frame() as a PNG file's bytes; empty in text mode.
-  std::vector<uint8_t> png() const;
 
  private:
   void runHook();

@@ -42,7 +42,9 @@ unsigned machineButton(uint8_t sdlButton) {
 }  // namespace
 
 SdlHost::SdlHost(const char* programName, const WindowOptions& options)
-    : programName_(programName), options_(options), screenshot_(programName, options.saveScreenshot) {
+    : programName_(programName),
+      options_(options),
+      screenshot_(programName, options.saveScreenshot, options.startCapture) {
   const LocalDay day = localDayNow();
   startOfDay_ = day.timeOfDay;
   midnightEpoch_ = day.midnightEpoch;
@@ -52,6 +54,7 @@ SdlHost::SdlHost(const char* programName, const WindowOptions& options)
 }
 
 SdlHost::~SdlHost() {
+  screenshot_.stopCapture(nullptr, elapsed());
   speaker_.close();
   window_.close();
   if (videoStarted_) SDL_Quit();
@@ -97,10 +100,22 @@ bool SdlHost::start(std::string* error) {
   // where there is no graphics card). Other drivers keep SDL's choice.
   if (driver != nullptr && SDL_strcmp(driver, "x11") == 0)
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  return true;
+}
+
+// Opening the sound system can take longer than all the rest of the start-up (a sound server to
+// reach, a device to open), so the window and its first frame come first.
+void SdlHost::startSpeaker() {
+  if (speakerStarted_) return;
+  speakerStarted_ = true;
   // No audio device: one line says so, and the speaker stays silent.
   std::string why;
   if (!speaker_.open(&why)) std::fprintf(stderr, "%s: no sound: %s\n", programName_.c_str(), why.c_str());
-  return true;
+}
+
+void SdlHost::speaker(unsigned hz) {
+  if (hz != 0) startSpeaker();
+  speaker_.setFrequency(hz, elapsed());
 }
 
 int64_t SdlHost::elapsed() const {
@@ -249,6 +264,11 @@ void SdlHost::handleEvent(const SDL_Event& event, int64_t t) {
         if (!event.key.repeat) window_.toggleFullscreen();
         break;
       }
+      if (ScreenshotKey::isKey(event.key) && (mod & KMOD_SHIFT)) {
+        if (!event.key.repeat && machine_ != nullptr)
+          screenshot_.toggleCapture(machine_->frame(), window_.handle(), t);
+        break;
+      }
       if (ScreenshotKey::isKey(event.key)) {
         if (!event.key.repeat && machine_ != nullptr)
           screenshot_.take(machine_->frame(), window_.handle(), t);
@@ -297,7 +317,9 @@ void SdlHost::presentIfDue(int64_t t) {
     return;
   }
   window_.present(frame, mustPresent_);
+  screenshot_.shown(frame, window_.handle(), t);
   machine_->frameShown();
+  startSpeaker();
   lastPresent_ = t;
   presentedGeneration_ = frame.generation;
   presentedCursor_ = frame.cursor;
@@ -316,6 +338,7 @@ void SdlHost::displayOpened(int width, int height) {
 }
 
 void SdlHost::displayClosed() {
+  screenshot_.stopCapture(window_.handle(), elapsed());
   window_.close();
   presentPending_ = false;
 }

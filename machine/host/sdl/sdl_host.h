@@ -34,7 +34,7 @@ class SdlHost final : public Host {
   bool mousePresent() override { return true; }
   void displayOpened(int width, int height) override;
   void displayClosed() override;
-  void speaker(unsigned hz) override { speaker_.setFrequency(hz, elapsed()); }
+  void speaker(unsigned hz) override;
   void writeStandardOutput(const char* data, size_t size) override;
 
  private:
@@ -49,6 +49,8 @@ class SdlHost final : public Host {
   // Blocks until input arrives, a present falls due, or `limit` µs pass; true when events wait.
   bool waitForInput(int64_t t, int64_t limit);
   void checkQuit();
+  // Starts the sound, once: after the first frame is shown, or at the first tone when that is sooner.
+  void startSpeaker();
 
   std::string programName_;
   WindowOptions options_;
@@ -60,6 +62,7 @@ class SdlHost final : public Host {
 
   SdlWindow window_;
   SpeakerAudio speaker_;
+  bool speakerStarted_ = false;
   ScreenshotKey screenshot_;
 
   int64_t nextPump_ = 0;

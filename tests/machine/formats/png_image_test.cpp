@@ -135,6 +135,10 @@ TEST(PngImage, BrokenOrOversizedFilesAreRefused) {
       {"damaged header", badCrc, Limits{}},
       {"too wide", good, Limits{39, 65535, size_t(1) << 22}},
       {"too many pixels", good, Limits{65535, 65535, 1199}},
+      {"a pixel beyond the palette",
+       simplePng(4, 1, PNG_FORMAT_RGB | PNG_FORMAT_FLAG_COLORMAP, {0, 1, 2, 3}, {1, 2, 3, 4, 5, 6, 7, 8, 9},
+                 3),
+       Limits{}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

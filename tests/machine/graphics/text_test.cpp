@@ -236,6 +236,20 @@ TEST_F(TextTest, DrawsSolidInTheColourOnTheActivePage) {
   EXPECT_EQ(region(0, 0, 1, 13), std::string(13, '#'));
 }
 
+// Letters of the small font stand one blank column apart: each glyph's strokes end just before the
+// last column of its advance.
+TEST_F(TextTest, SmallFontLettersAreEvenlySpaced) {
+  settextstyle(SMALL_FONT, HORIZ_DIR, 2);
+  for (int code = '!'; code <= '~'; ++code) {
+    const char text[2] = {char(code), 0};
+    cleardevice();
+    outtextxy(50, 50, text);
+    const Box b = drawn();
+    EXPECT_EQ(b.left, 50) << "'" << text << "'";
+    EXPECT_EQ(b.right, 50 + textwidth(text) - 2) << "'" << text << "'";
+  }
+}
+
 TEST_F(TextTest, UnprintableCodesDrawAPlaceholder) {
   for (int font : {DEFAULT_FONT, SMALL_FONT}) {
     settextstyle(font, HORIZ_DIR, 2);

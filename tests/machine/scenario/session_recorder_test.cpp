@@ -99,6 +99,8 @@ TEST(SessionRecorder, WritesInputAtItsMachineTimeAndPassesItOn) {
   r.call(250);
   r.host.setButtons(3);
   r.host.setButtons(1);
+  r.host.setButtons(5);
+  r.host.setButtons(1);
   r.host.typeKey(28, 13);
   r.host.typeKey(30, 'a');
   r.host.typeKey(57, ' ');
@@ -111,6 +113,8 @@ TEST(SessionRecorder, WritesInputAtItsMachineTimeAndPassesItOn) {
                              "at 1.5 press left",
                              "at 1.77 press right",
                              "at 1.77 release right",
+                             "at 1.77 press middle",
+                             "at 1.77 release middle",
                              "at 1.77 key Enter",
                              "at 1.77 type a",
                              "at 1.77 key 57 32",
@@ -122,9 +126,9 @@ TEST(SessionRecorder, WritesInputAtItsMachineTimeAndPassesItOn) {
                              "# The program ended here, with status 4.",
                              "at 1011.79 expect exit 4",
                          }));
-  EXPECT_EQ(r.machine.events,
-            (std::vector<std::string>{"buttons 1", "buttons 3", "buttons 1", "key 28 13", "key 30 97",
-                                      "key 57 32", "key 86 60", "flags 34", "flags 32", "buttons 0"}));
+  EXPECT_EQ(r.machine.events, (std::vector<std::string>{"buttons 1", "buttons 3", "buttons 1", "buttons 5",
+                                                        "buttons 1", "key 28 13", "key 30 97", "key 57 32",
+                                                        "key 86 60", "flags 34", "flags 32", "buttons 0"}));
 }
 
 // Moves the program never read are left out; the recording holds no more moves than it polled.
