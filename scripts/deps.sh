@@ -2,7 +2,7 @@
 # deps.sh [run]: installs the Debian packages that are missing. With "run", only what building and
 # running the programs needs (scripts/run.sh); otherwise also everything the tests need.
 set -eu
-packages=(cmake g++ make pkg-config libsdl2-dev libpng-dev libgif-dev)
+packages=(cmake g++ make pkg-config libsdl2-dev libpng-dev zlib1g-dev libgif-dev)
 if [ "${1:-}" != run ]; then
   packages+=(libx11-dev libgtest-dev libgmock-dev libbenchmark-dev
              xvfb xdotool x11-utils x11-xserver-utils imagemagick doxygen clang libclang-rt-14-dev llvm
