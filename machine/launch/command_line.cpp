@@ -85,6 +85,11 @@ const OptionSpec kOptions[] = {
        line.action = CommandLine::Action::version;
        return std::string();
      }},
+    {"--in-pictures-folder", nullptr, "work in the pictures folder (below), not the current folder",
+     [](CommandLine& line, const std::string&) {
+       line.options.inPicturesFolder = true;
+       return std::string();
+     }},
     {"--fullscreen", nullptr, "start in full screen",
      [](CommandLine& line, const std::string&) {
        line.options.fullscreen = true;
@@ -92,8 +97,8 @@ const OptionSpec kOptions[] = {
      }},
     {"--scale", "N", "show the screen N times enlarged (1-16; default: the largest that fits)", parseScale},
     {"--replay", "FILE",
-     "run without a window under the scenario FILE (the replay tool's language); exit status 0\n"
-     "when every expectation held, 1 when one failed, 2 for a bad scenario",
+     "run without a window under the scenario FILE (man uikit-scenario); exit\n"
+     "status 0 when every expectation held, 1 when one failed, 2 for a bad scenario",
      parseReplay},
     {"--record", "FILE.scn", "record the session's input to FILE.scn, a scenario the replay tool runs",
      parseRecord},
@@ -124,8 +129,8 @@ const OptionSpec* findOption(const std::string& name, bool replayFilesOnly) {
   return nullptr;
 }
 
-// The width of the left column of --help: the longest option with its value, "--record FILE.scn".
-constexpr size_t kColumn = 17;
+// The width of the left column of --help: the longest option, "--in-pictures-folder".
+constexpr size_t kColumn = 20;
 
 // One line of --help: the left column, then the text, its further lines under its first.
 std::string helpLine(std::string left, const std::string& text) {
@@ -207,7 +212,8 @@ std::string replayOptionsHelp() {
   return text;
 }
 
-std::string usageText(const ProgramInfo& program, const std::vector<std::string>& dataFolders) {
+std::string usageText(const ProgramInfo& program, const std::vector<std::string>& dataFolders,
+                      const std::string& picturesFolder) {
   std::string text = "Usage: " + std::string(program.name) + " [OPTION]...\n";
   text += std::string(program.name) + ": " + program.summary + ".\n\nOptions:\n";
   for (const OptionSpec& o : kOptions) {
@@ -219,10 +225,15 @@ std::string usageText(const ProgramInfo& program, const std::vector<std::string>
   for (const auto& key : kWindowKeys) text += helpLine(key[0], key[1]);
   text += "  closing the window ends the program\n";
   text += "\nFiles:\n  " + std::string(program.files) + "\n";
+  text += "  Screenshots (PrintScreen) are saved in the current folder too. The current folder is the\n"
+          "  one the program is started in; with --in-pictures-folder (as the desktop menu starts it)\n"
+          "  it is the pictures folder, made on first use:\n";
+  text += "    " + (picturesFolder.empty() ? std::string("(none: the user has no home folder)") : picturesFolder) + "\n";
   // Only a program with icon or button files of its own looks for them.
   if (program.dataFiles != nullptr && program.dataFiles[0] != nullptr) {
     text += "  Its icon and button pictures come from the current folder when they are there, else from:\n";
     for (const std::string& folder : dataFolders) text += "    " + folder + "\n";
+    if (dataFolders.empty()) text += "    (no data folder found beside the program)\n";
   }
   return text;
 }

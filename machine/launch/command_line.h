@@ -18,6 +18,8 @@ struct Options {
   std::string replay;
   // A file to record the session's input to, as a scenario; "" for none.
   std::string record;
+  // Work in the user's pictures folder instead of the current folder (the desktop menu's way).
+  bool inPicturesFolder = false;
   // With --replay: the GIF and WAV the run makes.
   replay::MovieOptions movie;
 };
@@ -38,8 +40,11 @@ CommandLine parseReplayOptions(const std::vector<std::string>& args);
 // Their lines of --help, for the replay tool's usage.
 std::string replayOptionsHelp();
 
-// The text of --help (also shown on standard error after a usage error).
-std::string usageText(const ProgramInfo& program, const std::vector<std::string>& dataFolders);
+// The text of --help (also shown on standard error after a usage error): dataFolders are the folders
+// to name for the icon and button pictures, picturesFolder where --in-pictures-folder works ("" when
+// the user has none).
+std::string usageText(const ProgramInfo& program, const std::vector<std::string>& dataFolders,
+                      const std::string& picturesFolder);
 // The text of --version: "NAME VERSION" and, from a checkout, the commit; for a program with a
 // version of its own, "NAME ITS-VERSION (uikit VERSION)".
 std::string versionText(const ProgramInfo& program);

@@ -12,6 +12,7 @@
 #include "machine/dos/file_access.h"
 #include "machine/formats/png_image.h"
 #include "machine/launch/command_line.h"
+#include "machine/launch/pictures_folder.h"
 #include "machine/launch/play_scenario_file.h"
 #include "machine/launch/run_in_window.h"
 
@@ -36,6 +37,16 @@ std::vector<std::string> dataFoldersOf(const std::filesystem::path& exeFolder) {
   if (exeFolder.empty()) return {};
   return {(exeFolder / UIKIT_BIN_TO_DATA).lexically_normal().string(),
           (exeFolder / "../run").lexically_normal().string()};
+}
+
+// The data folders --help names: those there are (an installed program has no build run folder).
+std::vector<std::string> existingFolders(const std::vector<std::string>& folders) {
+  std::vector<std::string> there;
+  std::error_code ec;
+  for (const std::string& f : folders) {
+    if (std::filesystem::is_directory(f, ec)) there.push_back(f);
+  }
+  return there;
 }
 
 void warnWhenNoDataFiles(const ProgramInfo& program, const std::vector<std::string>& folders) {
@@ -83,18 +94,28 @@ int launchProgram(int argc, char** argv, const ProgramInfo& program) {
   const std::string invoked =
       argc > 0 && argv[0] != nullptr ? std::filesystem::path(argv[0]).filename().string() : "";
   if (!invoked.empty()) named.name = invoked.c_str();
+  const std::string pictures = programsPicturesFolder();
   switch (line.action) {
     case CommandLine::Action::help:
-      std::fputs(usageText(named, folders).c_str(), stdout);
+      std::fputs(usageText(named, existingFolders(folders), pictures).c_str(), stdout);
       return 0;
     case CommandLine::Action::version:
       std::fputs(versionText(named).c_str(), stdout);
       return 0;
     case CommandLine::Action::usageError:
-      std::fprintf(stderr, "%s: %s\n%s", named.name, line.error.c_str(), usageText(named, folders).c_str());
+      std::fprintf(stderr, "%s: %s\n%s", named.name, line.error.c_str(),
+                   usageText(named, existingFolders(folders), pictures).c_str());
       return 2;
     case CommandLine::Action::run:
       break;
+  }
+  if (line.options.inPicturesFolder) {
+    std::string error = "the user has no home folder";
+    if (pictures.empty() || !enterFolder(pictures, &error)) {
+      std::fprintf(stderr, "%s: cannot work in the pictures folder %s: %s\n", named.name, pictures.c_str(),
+                   error.c_str());
+      return 1;
+    }
   }
   dos::setDataFolders(folders);
   warnWhenNoDataFiles(program, folders);

@@ -2,6 +2,7 @@
 #include <cctype>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -160,94 +161,22 @@ std::string unescape(std::string_view text) {
 // Builds the schedule: input steps are kInputGap apart, waits add their length, checks take no time.
 class Parser {
  public:
+  // A line as a command reads it: its whole text and its words before any `#`.
+  struct Line {
+    std::string_view text;
+    const std::vector<std::string>& words;
+  };
+  // A command (or a kind of expectation): its word, how many words its line has (its own included),
+  // and what it adds.
+  struct Command {
+    const char* name;
+    size_t minWords, maxWords;
+    void (Parser::*parse)(const Line& line);
+  };
+
   explicit Parser(Scenario& s) : s_(s) {}
 
-  void line(int number, std::string_view text) {
-    number_ = number;
-    // The texts of `type` and `expect output` run to the end of the line, `#` included.
-    std::vector<std::string> w = splitWords(text.substr(0, text.find('#')));
-    if (w.empty()) return;
-    const std::string& cmd = w[0];
-    if (cmd == "at") return at(text, w);
-    if (cmd == "type") return type(text);
-    if (cmd == "expect" && w.size() >= 2 && w[1] == "output") return expectOutput(text);
-
-    if (cmd == "nomouse") {
-      words(w, 1, 1);
-      if (commands_ > 0) throw LineError{"nomouse must be the first command"};
-      s_.noMouse = true;
-    } else if (cmd == "clock") {
-      words(w, 2, 3);
-      if (time_ > 0 || !s_.actions.empty()) throw LineError{"clock must come before any input or wait"};
-      if (clockSet_) throw LineError{"clock is given twice"};
-      clockSet_ = true;
-      s_.startTime = timeOfDay(w[1]);
-      if (w.size() > 2) s_.midnightEpoch = midnightOf(w[2]);
-    } else if (cmd == "move") {
-      words(w, 3, 3);
-      input(Move{coordinate(w[1]), coordinate(w[2])});
-    } else if (cmd == "glide") {
-      words(w, 3, 4);
-      glide(coordinate(w[1]), coordinate(w[2]), w.size() > 3 ? steps(w[3]) : 10);
-    } else if (cmd == "press") {
-      words(w, 2, 2);
-      input(Press{buttonBit(w[1], true)});
-    } else if (cmd == "release") {
-      words(w, 2, 2);
-      input(Release{buttonBit(w[1], true)});
-    } else if (cmd == "click") {
-      words(w, 4, 4);
-      unsigned bit = buttonBit(w[1], false);
-      int x = coordinate(w[2]), y = coordinate(w[3]);
-      input(Move{x, y});
-      input(Press{bit});
-      input(Release{bit});
-    } else if (cmd == "drag") {
-      words(w, 6, 7);
-      unsigned bit = buttonBit(w[1], false);
-      int x1 = coordinate(w[2]), y1 = coordinate(w[3]), x2 = coordinate(w[4]), y2 = coordinate(w[5]);
-      int n = w.size() > 6 ? steps(w[6]) : 10;
-      input(Move{x1, y1});
-      input(Press{bit});
-      glide(x2, y2, n);
-      input(Release{bit});
-    } else if (cmd == "key") {
-      words(w, 2, 3);
-      KeyCode code{};
-      if (w.size() == 3) {
-        code = {uint8_t(parseNumber(w[1], 0, 255, "scan code")),
-                uint8_t(parseNumber(w[2], 0, 255, "character"))};
-      } else if (!machine::host::namedKey(w[1], code)) {
-        throw LineError{"unknown key " + quoted(w[1])};
-      }
-      input(Key{code.scanCode, code.character});
-    } else if (cmd == "hold") {
-      words(w, 2, 2);
-      input(Hold{modifier(w[1])});
-    } else if (cmd == "free") {
-      words(w, 2, 2);
-      input(Free{modifier(w[1])});
-    } else if (cmd == "close") {
-      words(w, 1, 1);
-      input(Close{});
-    } else if (cmd == "wait") {
-      words(w, 2, 2);
-      passTime(parseNumber(w[1], 0, kMaxWait, "wait") * 1000);
-      earliest_ = time_;
-    } else if (cmd == "dump") {
-      words(w, 2, 2);
-      check(Dump{fileName(w[1])});
-    } else if (cmd == "shot") {
-      words(w, 2, 2);
-      check(Shot{fileName(w[1])});
-    } else if (cmd == "expect") {
-      expect(text, w);
-    } else {
-      throw LineError{"unknown command " + quoted(cmd)};
-    }
-    ++commands_;
-  }
-
+  void line(int number, std::string_view text);
   void finish() { s_.endTime = time_; }
 
  private:
@@ -349,8 +278,9 @@ class Parser {
 
   // `at MS [COMMAND]`: the command (or the next line) falls due MS milliseconds after start, never
   // before a step already placed.
-  void at(std::string_view text, const std::vector<std::string>& w) {
-    if (w.size() < 2) words(w, 2, 2);
+  void at(const Line& l) {
+    const std::string_view text = l.text;
+    const std::vector<std::string>& w = l.words;
     const int64_t time = millis(w[1]);
     if (time < earliest_) {
       throw LineError{"at " + w[1] + " is earlier than the step before it, at " +
@@ -358,7 +288,6 @@ class Parser {
     }
     time_ = time;
     earliest_ = time;
-    ++commands_;
     if (w.size() == 2) return;
     static const char* const kTimeless[] = {"at", "nomouse", "clock", "wait"};
     for (const char* c : kTimeless) {
@@ -394,8 +323,8 @@ class Parser {
 
   // One step per character, counted against the bound before any is added: a text of megabytes is
   // refused at once rather than after a million steps.
-  void type(std::string_view text) {
-    const std::string_view chars = restAfter(text, 1);
+  void type(const Line& l) {
+    const std::string_view chars = restAfter(l.text, 1);
     if (chars.empty()) throw LineError{"type needs text"};
     if (chars.size() > kMaxActions - s_.actions.size()) throw tooManySteps();
     KeyCode code{};
@@ -407,96 +336,152 @@ class Parser {
       machine::host::characterKey(c, code);
       input(Key{code.scanCode, code.character});
     }
-    ++commands_;
   }
 
-  void expectOutput(std::string_view text) {
-    check(ExpectOutput{unescape(restAfter(text, 2))});
-    ++commands_;
+  void run(const Command& command, const Line& l) {
+    words(l.words, command.minWords, command.maxWords);
+    (this->*command.parse)(l);
   }
 
-  void expect(std::string_view text, const std::vector<std::string>& w) {
-    if (w.size() < 2)
-      throw LineError{
-          "expect needs a kind (pixel, pixels, count, seen, cursor, sound, exit, running, file, nofile, "
-          "output)"};
-    const std::string& what = w[1];
-    auto colour = [](const std::string& word) { return int(parseNumber(word, 0, 255, "colour")); };
-    auto rectangle = [&] {
-      Rectangle r{coordinate(w[2]), coordinate(w[3]), coordinate(w[4]), coordinate(w[5])};
-      if (r.x1 > r.x2 || r.y1 > r.y2) throw LineError{"the rectangle's first corner must be its top left"};
-      return r;
-    };
-    if (what == "pixel") {
+  static int colour(const std::string& word) { return int(parseNumber(word, 0, 255, "colour")); }
+  // The four words from w[first] on as a rectangle given by its top left and bottom right corners.
+  static Rectangle rectangle(const std::vector<std::string>& w, size_t first) {
+    Rectangle r{coordinate(w[first]), coordinate(w[first + 1]), coordinate(w[first + 2]),
+                coordinate(w[first + 3])};
+    if (r.x1 > r.x2 || r.y1 > r.y2) throw LineError{"the rectangle's first corner must be its top left"};
+    return r;
+  }
+
+  void noMouse(const Line&) {
+    if (commands_ > 0) throw LineError{"nomouse must be the first command"};
+    s_.noMouse = true;
+  }
+  void clock(const Line& l) {
+    if (time_ > 0 || !s_.actions.empty()) throw LineError{"clock must come before any input or wait"};
+    if (clockSet_) throw LineError{"clock is given twice"};
+    clockSet_ = true;
+    s_.startTime = timeOfDay(l.words[1]);
+    if (l.words.size() > 2) s_.midnightEpoch = midnightOf(l.words[2]);
+  }
+  void move(const Line& l) { input(Move{coordinate(l.words[1]), coordinate(l.words[2])}); }
+  void glide(const Line& l) {
+    const std::vector<std::string>& w = l.words;
+    glide(coordinate(w[1]), coordinate(w[2]), w.size() > 3 ? steps(w[3]) : 10);
+  }
+  void press(const Line& l) { input(Press{buttonBit(l.words[1], true)}); }
+  void release(const Line& l) { input(Release{buttonBit(l.words[1], true)}); }
+  void click(const Line& l) {
+    const std::vector<std::string>& w = l.words;
+    unsigned bit = buttonBit(w[1], false);
+    int x = coordinate(w[2]), y = coordinate(w[3]);
+    input(Move{x, y});
+    input(Press{bit});
+    input(Release{bit});
+  }
+  void drag(const Line& l) {
+    const std::vector<std::string>& w = l.words;
+    unsigned bit = buttonBit(w[1], false);
+    int x1 = coordinate(w[2]), y1 = coordinate(w[3]), x2 = coordinate(w[4]), y2 = coordinate(w[5]);
+    int n = w.size() > 6 ? steps(w[6]) : 10;
+    input(Move{x1, y1});
+    input(Press{bit});
+    glide(x2, y2, n);
+    input(Release{bit});
+  }
+  void key(const Line& l) {
+    const std::vector<std::string>& w = l.words;
+    KeyCode code{};
+    if (w.size() == 3) {
+      code = {uint8_t(parseNumber(w[1], 0, 255, "scan code")),
+              uint8_t(parseNumber(w[2], 0, 255, "character"))};
+    } else if (!machine::host::namedKey(w[1], code)) {
+      throw LineError{"unknown key " + quoted(w[1])};
+    }
+    input(Key{code.scanCode, code.character});
+  }
+  void hold(const Line& l) { input(Hold{modifier(l.words[1])}); }
+  void free(const Line& l) { input(Free{modifier(l.words[1])}); }
+  void close(const Line&) { input(Close{}); }
+  void wait(const Line& l) {
+    passTime(parseNumber(l.words[1], 0, kMaxWait, "wait") * 1000);
+    earliest_ = time_;
+  }
+  void dump(const Line& l) { check(Dump{fileName(l.words[1])}); }
+  void shot(const Line& l) { check(Shot{fileName(l.words[1])}); }
+
+  void expect(const Line& l);
+  void expectPixel(const Line& l) {
+    const std::vector<std::string>& w = l.words;
+    int x = coordinate(w[2]), y = coordinate(w[3]);
+    check(ExpectPixels{{x, y, x, y}, colour(w[4])});
+  }
+  void expectPixels(const Line& l) {
+    Rectangle area = rectangle(l.words, 2);
+    check(ExpectPixels{area, colour(l.words[6])});
+  }
+  void expectCount(const Line& l) {
+    const std::vector<std::string>& w = l.words;
+    ExpectCount c;
+    c.area = rectangle(w, 2);
+    c.colour = colour(w[6]);
+    std::string n = w[7];
+    if (n[0] == '<' || n[0] == '>') {
+      c.comparison = n[0];
+      n = n.substr(1);
+    }
+    c.count = parseNumber(n, 0, int64_t(1) << 32, "count");
+    check(c);
+  }
+  void expectSeen(const Line& l) {
+    const std::vector<std::string>& w = l.words;
+    check(ExpectSeen{coordinate(w[2]), coordinate(w[3]), colour(w[4])});
+  }
+  void expectCursor(const Line& l) {
+    const std::vector<std::string>& w = l.words;
+    if (w[2] == "at") {
       words(w, 5, 5);
-      int x = coordinate(w[2]), y = coordinate(w[3]);
-      check(ExpectPixels{{x, y, x, y}, colour(w[4])});
-    } else if (what == "pixels") {
-      words(w, 7, 7);
-      Rectangle area = rectangle();
-      check(ExpectPixels{area, colour(w[6])});
-    } else if (what == "count") {
-      words(w, 8, 8);
-      ExpectCount c;
-      c.area = rectangle();
-      c.colour = colour(w[6]);
-      std::string n = w[7];
-      if (n[0] == '<' || n[0] == '>') {
-        c.comparison = n[0];
-        n = n.substr(1);
-      }
-      c.count = parseNumber(n, 0, int64_t(1) << 32, "count");
-      check(c);
-    } else if (what == "exit") {
-      words(w, 3, 3);
-      check(ExpectExit{int(parseNumber(w[2], INT_MIN, INT_MAX, "status"))});
-    } else if (what == "running") {
-      words(w, 2, 2);
-      check(ExpectRunning{});
-    } else if (what == "file") {
-      if (w.size() < 4) words(w, 4, 4);
-      ExpectFile f;
-      f.name = fileName(w[2]);
-      f.size = parseNumber(w[3], 0, INT64_MAX, "file size");
-      // The leading bytes, as many as the line gives, straight from its text.
-      const std::string_view bytes = restAfter(text.substr(0, text.find('#')), 4);
-      for (size_t at = 0; at < bytes.size();) {
-        if (blank(bytes[at])) {
-          ++at;
-          continue;
-        }
-        const std::string_view b = bytes.substr(at, bytes.find_first_of(" \t", at) - at);
-        if (b.size() != 2 || hexDigit(b[0]) < 0 || hexDigit(b[1]) < 0)
-          throw LineError{"bad byte " + quoted(b) + " (two hex digits)"};
-        if (int64_t(f.leading.size()) == f.size) throw LineError{"more leading bytes than the file size"};
-        f.leading.push_back(uint8_t(hexDigit(b[0]) * 16 + hexDigit(b[1])));
-        at += b.size();
-      }
-      check(std::move(f));
-    } else if (what == "nofile") {
-      words(w, 3, 3);
-      check(ExpectNoFile{fileName(w[2])});
-    } else if (what == "seen") {
-      words(w, 5, 5);
-      check(ExpectSeen{coordinate(w[2]), coordinate(w[3]), colour(w[4])});
-    } else if (what == "cursor") {
-      if (w.size() > 2 && w[2] == "at") {
-        words(w, 5, 5);
-        check(ExpectCursorAt{coordinate(w[3]), coordinate(w[4])});
-      } else {
-        words(w, 3, 3);
-        if (w[2] != "shown" && w[2] != "hidden")
-          throw LineError{"bad cursor state " + quoted(w[2]) + " (shown, hidden or at X Y)"};
-        check(ExpectCursorShown{w[2] == "shown"});
-      }
-    } else if (what == "sound") {
-      words(w, 3, 3);
-      unsigned hz = w[2] == "off" ? 0 : unsigned(parseNumber(w[2], 1, kMaxFrequency, "frequency"));
-      check(ExpectSound{hz});
+      check(ExpectCursorAt{coordinate(w[3]), coordinate(w[4])});
     } else {
-      throw LineError{"unknown expectation " + quoted(what)};
+      words(w, 3, 3);
+      if (w[2] != "shown" && w[2] != "hidden")
+        throw LineError{"bad cursor state " + quoted(w[2]) + " (shown, hidden or at X Y)"};
+      check(ExpectCursorShown{w[2] == "shown"});
     }
   }
+  void expectSound(const Line& l) {
+    const std::string& word = l.words[2];
+    unsigned hz = word == "off" ? 0 : unsigned(parseNumber(word, 1, kMaxFrequency, "frequency"));
+    check(ExpectSound{hz});
+  }
+  void expectExit(const Line& l) {
+    check(ExpectExit{int(parseNumber(l.words[2], INT_MIN, INT_MAX, "status"))});
+  }
+  void expectRunning(const Line&) { check(ExpectRunning{}); }
+  void expectFile(const Line& l) {
+    ExpectFile f;
+    f.name = fileName(l.words[2]);
+    f.size = parseNumber(l.words[3], 0, INT64_MAX, "file size");
+    // The leading bytes, as many as the line gives, straight from its text.
+    const std::string_view bytes = restAfter(l.text.substr(0, l.text.find('#')), 4);
+    for (size_t at = 0; at < bytes.size();) {
+      if (blank(bytes[at])) {
+        ++at;
+        continue;
+      }
+      const std::string_view b = bytes.substr(at, bytes.find_first_of(" \t", at) - at);
+      if (b.size() != 2 || hexDigit(b[0]) < 0 || hexDigit(b[1]) < 0)
+        throw LineError{"bad byte " + quoted(b) + " (two hex digits)"};
+      if (int64_t(f.leading.size()) == f.size) throw LineError{"more leading bytes than the file size"};
+      f.leading.push_back(uint8_t(hexDigit(b[0]) * 16 + hexDigit(b[1])));
+      at += b.size();
+    }
+    check(std::move(f));
+  }
+  void expectNoFile(const Line& l) { check(ExpectNoFile{fileName(l.words[2])}); }
+  void expectOutput(const Line& l) { check(ExpectOutput{unescape(restAfter(l.text, 2))}); }
+
+  static const Command kCommands[];
+  static const Command kExpectations[];
 
   Scenario& s_;
   int number_ = 0;
@@ -505,6 +490,72 @@ class Parser {
   int commands_ = 0;
   bool clockSet_ = false;
 };
+
+const Parser::Command Parser::kCommands[] = {
+    {"at", 2, SIZE_MAX, &Parser::at},          // at MS [COMMAND]
+    {"nomouse", 1, 1, &Parser::noMouse},       // nomouse
+    {"clock", 2, 3, &Parser::clock},           // clock HH:MM:SS[.UUUUUU] [YYYY-MM-DD[+HH:MM]]
+    {"move", 3, 3, &Parser::move},             // move X Y
+    {"glide", 3, 4, &Parser::glide},           // glide X Y [STEPS]
+    {"press", 2, 2, &Parser::press},           // press BUTTON
+    {"release", 2, 2, &Parser::release},       // release BUTTON
+    {"click", 4, 4, &Parser::click},           // click BUTTON X Y
+    {"drag", 6, 7, &Parser::drag},             // drag BUTTON X1 Y1 X2 Y2 [STEPS]
+    {"key", 2, 3, &Parser::key},               // key NAME | key SCAN CHAR
+    {"type", 1, SIZE_MAX, &Parser::type},      // type TEXT
+    {"hold", 2, 2, &Parser::hold},             // hold MODIFIER
+    {"free", 2, 2, &Parser::free},             // free MODIFIER
+    {"close", 1, 1, &Parser::close},           // close
+    {"wait", 2, 2, &Parser::wait},             // wait MS
+    {"dump", 2, 2, &Parser::dump},             // dump FILE
+    {"shot", 2, 2, &Parser::shot},             // shot FILE
+    {"expect", 1, SIZE_MAX, &Parser::expect},  // expect KIND ...
+};
+
+// In the order `expect` alone names them.
+const Parser::Command Parser::kExpectations[] = {
+    {"pixel", 5, 5, &Parser::expectPixel},           // expect pixel X Y COLOUR
+    {"pixels", 7, 7, &Parser::expectPixels},         // expect pixels X1 Y1 X2 Y2 COLOUR
+    {"count", 8, 8, &Parser::expectCount},           // expect count X1 Y1 X2 Y2 COLOUR [<>]N
+    {"seen", 5, 5, &Parser::expectSeen},             // expect seen X Y COLOUR
+    {"cursor", 3, 5, &Parser::expectCursor},         // expect cursor shown|hidden | at X Y
+    {"sound", 3, 3, &Parser::expectSound},           // expect sound HZ|off
+    {"exit", 3, 3, &Parser::expectExit},             // expect exit STATUS
+    {"running", 2, 2, &Parser::expectRunning},       // expect running
+    {"file", 4, SIZE_MAX, &Parser::expectFile},      // expect file NAME SIZE [HH ...]
+    {"nofile", 3, 3, &Parser::expectNoFile},         // expect nofile NAME
+    {"output", 2, SIZE_MAX, &Parser::expectOutput},  // expect output TEXT
+};
+
+template <size_t N>
+const Parser::Command* find(const Parser::Command (&table)[N], const std::string& name) {
+  for (const Parser::Command& c : table) {
+    if (name == c.name) return &c;
+  }
+  return nullptr;
+}
+
+void Parser::line(int number, std::string_view text) {
+  number_ = number;
+  // The texts of `type` and `expect output` run to the end of the line, `#` included.
+  const std::vector<std::string> w = splitWords(text.substr(0, text.find('#')));
+  if (w.empty()) return;
+  const Command* command = find(kCommands, w[0]);
+  if (command == nullptr) throw LineError{"unknown command " + quoted(w[0])};
+  run(*command, {text, w});
+  ++commands_;
+}
+
+void Parser::expect(const Line& l) {
+  if (l.words.size() < 2) {
+    std::string kinds;
+    for (const Command& e : kExpectations) kinds += (kinds.empty() ? "" : ", ") + std::string(e.name);
+    throw LineError{"expect needs a kind (" + kinds + ")"};
+  }
+  const Command* kind = find(kExpectations, l.words[1]);
+  if (kind == nullptr) throw LineError{"unknown expectation " + quoted(l.words[1])};
+  run(*kind, l);
+}
 
 // A control byte has no place in a scenario (tab aside, and the CR of a CRLF line end, taken off
 // before): a NUL would cut a word short, and the texts spell such bytes as escapes.

@@ -53,14 +53,19 @@ check nul 2 "" 'nul.scn:2: control byte "\x00" at column 7' -- demo nul.scn
 check long-word 2 "" "word.scn:1: unknown command \"$(head -c 60 word.scn)\"... (1000000 bytes)" -- demo word.scn
 check program 2 "" "replay: unknown program \"nosuch\" (paintbox, cutedit, tour or demo)" -- nosuch pass.scn
 usage="usage: replay PROGRAM SCENARIO [OPTION]... (PROGRAM: paintbox, cutedit, tour or demo)
-  --gif OUT.gif     make OUT.gif of the replay: a time-lapse of what the screen shows
-  --fps N           pictures of the GIF a second of the run (1-50; default 10)
-  --speed X         the GIF plays X times faster than the run (default 1)
-  --no-cursor       the GIF without the mouse cursor
-  --wav OUT.wav     make OUT.wav of the replay: the speaker over the run (16-bit, 44.1 kHz)"
+  --gif OUT.gif        make OUT.gif of the replay: a time-lapse of what the screen shows
+  --fps N              pictures of the GIF a second of the run (1-50; default 10)
+  --speed X            the GIF plays X times faster than the run (default 1)
+  --no-cursor          the GIF without the mouse cursor
+  --wav OUT.wav        make OUT.wav of the replay: the speaker over the run (16-bit, 44.1 kHz)"
 check usage 2 "" "$usage" -- demo
 check bad-option 2 "" "replay: unknown argument '--scale'
 $usage" -- demo pass.scn --scale 2
+# --help and --version answer on standard output with status 0, --help explaining the demo.
+"$tool" --version >version.txt && grep -Eq '^replay [0-9]+\.[0-9]+\.[0-9]+' version.txt ||
+  { echo "FAIL version: $(cat version.txt)"; failures=$((failures + 1)); }
+"$tool" --help >help.txt && grep -q "^PROGRAM demo is the tool's own test program" help.txt ||
+  { echo "FAIL help: $(head -n 3 help.txt)"; failures=$((failures + 1)); }
 check gif-folder 1 "" "replay: cannot write the GIF no/such/run.gif: No such file or directory" \
   -- demo pass.scn --gif no/such/run.gif
 

@@ -9,7 +9,7 @@ const char* const kUsage =
     "usage: picconv to-png FILE [-o OUT.png] [--mode 16|256] [--frame N]\n"
     "       picconv from-png FILE.png -o OUT --kind picture|icon|iconset|button --mode 16|256\n"
     "       picconv --info FILE [--mode 16|256]\n"
-    "       picconv --help\n"
+    "       picconv --help | --version\n"
     "\n"
     "to-png turns a picture file (paintbox cuts and Load files, cutedit .cut files, .w window\n"
     "backgrounds), an icon (.icn), an icon set (its frames side by side, or one with --frame) or a\n"
@@ -96,9 +96,14 @@ const CommandSpec kCommands[] = {
 
 bool parseCommandLine(int argc, const char* const* argv, Options* options, std::string* error) {
   *options = Options{};
+  // --help and --version win over anything else on the line, the first of them over the second.
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
       options->command = Command::help;
+      return true;
+    }
+    if (std::strcmp(argv[i], "--version") == 0) {
+      options->command = Command::version;
       return true;
     }
   }

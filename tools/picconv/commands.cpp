@@ -4,6 +4,7 @@
 #include <string>
 
 #include "machine/formats/png_image.h"
+#include "machine/launch/build_version.h"
 #include "tools/picconv/colour_match.h"
 #include "tools/picconv/file_io.h"
 #include "tools/picconv/system_file.h"
@@ -138,6 +139,12 @@ int runCommand(const Options& options, std::FILE* out, std::FILE* err) {
   switch (options.command) {
     case Command::help:
       std::fputs(kUsage, out);
+      return 0;
+    case Command::version:
+      // As the programs show theirs: the version and, from a checkout, the commit.
+      std::fprintf(out, "picconv %s", machine::launch::kBuildVersion);
+      if (*machine::launch::kBuildCommit != 0) std::fprintf(out, " (commit %s)", machine::launch::kBuildCommit);
+      std::fputs("\n", out);
       return 0;
     case Command::toPng:
       ok = toPng(options, &f);

@@ -69,6 +69,8 @@ check no-folder 1 "picconv: nowhere/box.png: No such file or directory" -- to-pn
 # Done: status 0, nothing on standard error unless colours were not exact.
 check help 0 "" -- --help
 grep -q "^usage: picconv to-png FILE" out.txt || fail "--help prints no usage"
+check version 0 "" -- to-png --version
+grep -Eq "^picconv [0-9]+\.[0-9]+\.[0-9]+" out.txt || fail "--version printed [$(cat out.txt)]"
 check info 0 "" -- --info wheel.icn
 [ "$(cat out.txt)" = "$(printf 'kind: iconset\nmode: 16\nwidth: 32\nheight: 32\nframes: 8\nsize: 4146')" ] ||
   fail "--info wheel.icn printed [$(cat out.txt)]"
