@@ -9,10 +9,10 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::writeFile("fz.scn", data, size);
-  replay::Scenario scenario;
-  replay::ParseError error;
+  machine::scenario::Scenario scenario;
+  machine::scenario::ParseError error;
   const std::string text(reinterpret_cast<const char*>(data), size);
-  if (replay::loadScenario("fz.scn", scenario, error)) {
+  if (machine::scenario::loadScenario("fz.scn", scenario, error)) {
     // Nothing but tabs and line ends among the control bytes of a file that parses.
     for (size_t i = 0; i < size; ++i) {
       const unsigned char c = data[i];
