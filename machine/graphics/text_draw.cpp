@@ -102,13 +102,16 @@ class TextCanvas {
 };
 
 // A glyph row's eight bits as eight page bytes, 0xFF under each set pixel (bit 7 the leftmost).
+// The word is built by shifts, byte `col` at the memory address `col` of a little-endian machine
+// (the web build's library has no std::bit_cast).
+static_assert(std::endian::native == std::endian::little);
 constexpr std::array<uint64_t, 256> kRowBytes = [] {
   std::array<uint64_t, 256> rows{};
   for (int bits = 0; bits < 256; ++bits) {
-    std::array<uint8_t, detail::kDefaultCell> bytes{};
+    uint64_t word = 0;
     for (int col = 0; col < detail::kDefaultCell; ++col)
-      bytes[size_t(col)] = (bits & (0x80 >> col)) ? 0xFF : 0;
-    rows[size_t(bits)] = std::bit_cast<uint64_t>(bytes);
+      if (bits & (0x80 >> col)) word |= uint64_t(0xFF) << (8 * col);
+    rows[size_t(bits)] = word;
   }
   return rows;
 }();

@@ -9,7 +9,7 @@
 #include "machine/formats/wav_sound.h"
 #include "machine/host/scripted/speaker_track.h"
 
-namespace replay {
+namespace machine::scenario {
 
 using machine::host::ScriptedHost;
 using machine::host::gif::FrameAnimation;
@@ -147,4 +147,4 @@ bool SessionMovie::finishWav(int64_t end, const ScriptedHost& host, int64_t orig
   return ok;
 }
 
-}  // namespace replay
+}  // namespace machine::scenario

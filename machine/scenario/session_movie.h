@@ -11,7 +11,7 @@
 #include "machine/scenario/movie_options.h"
 #include "machine/scenario/runner.h"
 
-namespace replay {
+namespace machine::scenario {
 
 class SessionMovie final : public Runner::Follower {
  public:
@@ -57,4 +57,4 @@ class SessionMovie final : public Runner::Follower {
   std::string wavError_;
 };
 
-}  // namespace replay
+}  // namespace machine::scenario

@@ -16,7 +16,7 @@
 #include "tests/support/scratch_folder.h"
 #include "tools/replay/demo_program.h"
 
-namespace replay {
+namespace machine::scenario {
 namespace {
 
 using test_support::readBytes;
@@ -57,11 +57,11 @@ struct Made {
 };
 
 Made play(const MovieOptions& options) {
-  Runner runner(testing::parsed(kSession), "t.scn");
+  Runner runner(fixture::parsed(kSession), "t.scn");
   SessionMovie movie(options, "test");
   EXPECT_TRUE(movie.open());
   runner.setFollower(&movie);
-  EXPECT_EQ(runner.run(demoMain), Runner::kPassed) << runner.failure();
+  EXPECT_EQ(runner.run(replay::demoMain), Runner::kPassed) << runner.failure();
   EXPECT_EQ(runner.stoppedAt(), 3000000);
   EXPECT_TRUE(movie.finish(runner.stoppedAt(), runner.host(), runner.origin()));
   Made made;
@@ -166,4 +166,4 @@ TEST(SessionMovie, TheWavSoundsTheSpeakerFromItsChangeToItsChange) {
 }
 
 }  // namespace
-}  // namespace replay
+}  // namespace machine::scenario
