@@ -79,7 +79,6 @@ void SessionMovie::gifFailed(const std::string& what) {
 
 void SessionMovie::endGif(int64_t time, const std::string& why) {
   gifRunning_ = false;
-  gifEnded_ = true;
   if (!gif_.finish(shownTime(time))) {
     gifFailed(gif_.error());
     return;

@@ -50,7 +50,6 @@ class SessionMovie final : public Runner::Follower {
   machine::host::gif::FrameAnimation gif_;
   std::string gifError_;     // why the GIF failed; "" while it is fine
   bool gifRunning_ = false;  // pictures are still being taken
-  bool gifEnded_ = false;    // the GIF was finished early, at a bound
   int64_t nextIndex_ = 0;    // the next point of the grid
 
   dos::FileReplacement wavFile_;
