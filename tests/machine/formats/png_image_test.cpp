@@ -132,7 +132,7 @@ TEST(PngImage, BrokenOrOversizedFilesAreRefused) {
       {"empty", {}, Limits{}, "not a PNG file"},
       {"not a PNG", {'G', 'I', 'F', '8', '9', 'a', 0, 0, 0, 0}, Limits{}, "not a PNG file"},
       {"signature only", std::vector<uint8_t>(good.begin(), good.begin() + 8), Limits{}, "ends early"},
-      {"cut short", std::vector<uint8_t>(good.begin(), good.end() - 20), Limits{}, "ends early"},
+      {"cut short", std::vector<uint8_t>(good.begin(), good.end() - 20), Limits{}, "past the end"},
       {"damaged header", badCrc, Limits{}, ""},
       {"too wide", good, Limits{39, 65535, size_t(1) << 22}, ""},
       {"too many pixels", good, Limits{65535, 65535, 1199}, "too large"},
