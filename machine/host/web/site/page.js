@@ -31,14 +31,21 @@
     statusLine.textContent = text;
   }
 
-  // A message beside the status (a refused upload, a file the storage did not take) that goes again.
-  let messageTimer = 0;
-  function say(text) {
+  // A message beside the status (a refused upload) that goes again after a while; one about files
+  // the browser did not keep stays until a later file is kept.
+  let messageTimer = 0, lossShown = false;
+  function say(text, loss) {
     messageLine.textContent = text;
     clearTimeout(messageTimer);
-    messageTimer = setTimeout(() => {
-      messageLine.textContent = '';
-    }, MESSAGE_MS);
+    lossShown = !!loss;
+    if (!loss) {
+      messageTimer = setTimeout(() => {
+        messageLine.textContent = '';
+      }, MESSAGE_MS);
+    }
+  }
+  function kept() {
+    if (lossShown) say('');
   }
 
   // ---- Starting, failing and ending: 'loading', 'running', then 'ended' or 'stopped'.
@@ -303,13 +310,13 @@
     const t = audio.context.currentTime;
     clearTimeout(audio.rest);
     if (tone > 0) {
-      if (audio.context.state !== 'running') audio.context.resume();
+      if (audio.context.state !== 'running') audio.context.resume().catch(() => {});
       audio.oscillator.frequency.setValueAtTime(tone, t);
       audio.gain.gain.setValueAtTime(toneGain, t);
     } else {
       audio.gain.gain.setValueAtTime(0, t);
       // A silent context still renders: let it rest until the next tone.
-      audio.rest = setTimeout(() => audio.context.suspend(), 3000);
+      audio.rest = setTimeout(() => audio.context.suspend().catch(() => {}), 3000);
     }
   }
 
@@ -332,7 +339,7 @@
   document.addEventListener('fullscreenchange', fit);
 
   function toggleFullscreen() {
-    if (document.fullscreenElement) document.exitFullscreen();
+    if (document.fullscreenElement) document.exitFullscreen().catch(() => {});
     else if (stage.requestFullscreen) stage.requestFullscreen().catch(() => {});
   }
   fullscreenButton.addEventListener('click', () => {
@@ -388,8 +395,9 @@
         // What the folder holds when the store's turn comes: the file, or nothing.
         if (isFile(path)) return store.write(name, FS.readFile(path), FS.stat(path).mode);
         return store.remove(name);
-      }).catch(error => {
-        say(name + ' could not be kept in the browser: ' + reasonOf(error));
+      }).then(kept, error => {
+        say(name + ' could not be kept in the browser (it is lost when this page closes): ' +
+            reasonOf(error), true);
       }).then(listFiles);
     }
   }
