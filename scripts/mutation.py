@@ -138,7 +138,7 @@ def line_mutants(line, code, previous_code):
             if moved < 0:
                 continue
             if text[:2] in ("0x", "0X"):
-                digits = f"{moved:x}"
+                digits = f"{moved:0{len(text) - 2}x}"
                 shown = text[:2] + (digits.upper() if text[2:].isupper() or text[2:].isdigit() else digits)
             else:
                 shown = str(moved)

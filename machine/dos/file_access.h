@@ -20,7 +20,7 @@ std::FILE* openForReading(const char* name);
 /// `limit` bytes is refused (EFBIG) before any of it is read, and so is one that grows past `limit`
 /// while it is read. Returns 0, or the errno value of what failed, with `bytes` empty.
 int readWholeFile(const char* name, std::size_t limit, std::vector<std::uint8_t>& bytes);
-int readWholeFile(const char* name, std::size_t limit, std::string& bytes);
+int readWholeFile(const char* name, std::size_t limit, std::string& bytes);  ///< the same, as text
 
 /// Why a read of a file failed, for a message: "not a regular file" for a FIFO, a device or a socket,
 /// "larger than LIMIT bytes" (or MB) for EFBIG, else the system's words ("Is a directory").
@@ -53,7 +53,7 @@ class FileReplacement {
   /// Closes and removes the temporary file, if it is still there.
   void discard();
 
-  bool isOpen() const { return fd_ >= 0; }
+  bool isOpen() const { return fd_ >= 0; }  ///< between open and commit or discard
   const std::string& temporaryPath() const { return temporary_; }  ///< "" before open
 
  private:

@@ -190,7 +190,8 @@ class RowConverter {
  public:
   RowConverter(const ColourTable& colours, uint8_t mask) : colours_(colours), bytes_(colours) {
 #ifdef COMPOSE_HAS_VBMI
-    wide_ = hasVbmi();
+    // Sixteen colours keep the byte shuffle, which is as quick as a copy already.
+    wide_ = mask != 0x0F && hasVbmi();
     if (wide_) splitWords(colours, &wideBytes_);
 #endif
 #ifdef COMPOSE_HAS_SSSE3

@@ -119,7 +119,8 @@ const OptionSpec kOptions[] = {
 const char* const kWindowKeys[][2] = {
     {"Alt+Enter", "toggle full screen"},
     {"PrintScreen", "save the screen as a PNG picture in the current folder"},
-    {"Shift+PrintScreen", "start capturing what the window shows to a GIF in the current folder;\nagain: stop and save it"},
+    {"Shift+PrintScreen",
+     "start capturing what the window shows to a GIF in the current folder;\nagain: stop and save it"},
 };
 
 const OptionSpec* findOption(const std::string& name, bool replayFilesOnly) {
@@ -179,11 +180,11 @@ CommandLine parseWith(const std::vector<std::string>& args, bool replayFilesOnly
   }
   if (!line.options.record.empty() && !line.options.replay.empty())
     return fail("--record and --replay cannot be used together (a replay has no input to record)");
-  const replay::MovieOptions& movie = line.options.movie;
+  const machine::scenario::MovieOptions& movie = line.options.movie;
   if (!replayFilesOnly && movie.any() && line.options.replay.empty())
     return fail(std::string(movie.gif.empty() ? "--wav" : "--gif") +
                 " needs --replay (a GIF or WAV is made from a scenario)");
-  const replay::MovieOptions plain;
+  const machine::scenario::MovieOptions plain;
   if (movie.gif.empty() &&
       (movie.fps != plain.fps || movie.speed != plain.speed || movie.cursor != plain.cursor))
     return fail("--fps, --speed and --no-cursor are for --gif");
@@ -225,10 +226,13 @@ std::string usageText(const ProgramInfo& program, const std::vector<std::string>
   for (const auto& key : kWindowKeys) text += helpLine(key[0], key[1]);
   text += "  closing the window ends the program\n";
   text += "\nFiles:\n  " + std::string(program.files) + "\n";
-  text += "  Screenshots (PrintScreen) are saved in the current folder too. The current folder is the\n"
-          "  one the program is started in; with --in-pictures-folder (as the desktop menu starts it)\n"
-          "  it is the pictures folder, made on first use:\n";
-  text += "    " + (picturesFolder.empty() ? std::string("(none: the user has no home folder)") : picturesFolder) + "\n";
+  text +=
+      "  Screenshots (PrintScreen) are saved in the current folder too. The current folder is the\n"
+      "  one the program is started in; with --in-pictures-folder (as the desktop menu starts it)\n"
+      "  it is the pictures folder, made on first use:\n";
+  text += "    " +
+          (picturesFolder.empty() ? std::string("(none: the user has no home folder)") : picturesFolder) +
+          "\n";
   // Only a program with icon or button files of its own looks for them.
   if (program.dataFiles != nullptr && program.dataFiles[0] != nullptr) {
     text += "  Its icon and button pictures come from the current folder when they are there, else from:\n";

@@ -21,7 +21,7 @@ struct Options {
   // Work in the user's pictures folder instead of the current folder (the desktop menu's way).
   bool inPicturesFolder = false;
   // With --replay: the GIF and WAV the run makes.
-  replay::MovieOptions movie;
+  machine::scenario::MovieOptions movie;
 };
 
 struct CommandLine {

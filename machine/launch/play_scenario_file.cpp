@@ -12,10 +12,10 @@
 
 namespace machine::launch {
 
-using replay::ParseError;
-using replay::Runner;
-using replay::Scenario;
-using replay::Watchdog;
+using machine::scenario::ParseError;
+using machine::scenario::Runner;
+using machine::scenario::Scenario;
+using machine::scenario::Watchdog;
 
 namespace {
 
@@ -23,10 +23,11 @@ constexpr int kBadScenario = 2;
 
 }  // namespace
 
-int playScenarioFile(const char* path, int (*entry)(), const char* who, const replay::MovieOptions& movie) {
+int playScenarioFile(const char* path, int (*entry)(), const char* who,
+                     const machine::scenario::MovieOptions& movie) {
   Scenario scenario;
   ParseError error;
-  if (!replay::loadScenario(path, scenario, error)) {
+  if (!machine::scenario::loadScenario(path, scenario, error)) {
     if (error.line > 0) {
       std::fprintf(stderr, "%s:%d: %s\n", path, error.line, error.message.c_str());
     } else {
@@ -36,7 +37,7 @@ int playScenarioFile(const char* path, int (*entry)(), const char* who, const re
   }
 
   Runner runner(std::move(scenario), path);
-  replay::SessionMovie outputs(movie, who);
+  machine::scenario::SessionMovie outputs(movie, who);
   if (movie.any()) {
     if (!outputs.open()) return Runner::kFailed;
     runner.setFollower(&outputs);

@@ -13,6 +13,6 @@ namespace machine::launch {
 // start with `who`. `movie` names the files the run also makes (a GIF of the screen, a WAV of the
 // speaker); one that cannot be written makes the status 1, with the reason on standard error.
 int playScenarioFile(const char* path, int (*entry)(), const char* who,
-                     const replay::MovieOptions& movie = {});
+                     const machine::scenario::MovieOptions& movie = {});
 
 }  // namespace machine::launch

@@ -17,7 +17,7 @@ namespace machine::launch {
 using host::installQuitSignals;
 using host::quitSignalled;
 using host::SdlHost;
-using host::SessionRecorder;
+using scenario::SessionRecorder;
 
 int runInWindow(const char* programName, int (*entry)(), const host::WindowOptions& options,
                 const RecordingRequest& recording) {

@@ -12,7 +12,7 @@
 #include "machine/formats/png_image.h"
 #include "machine/scenario/scenario_printer.h"
 
-namespace replay {
+namespace machine::scenario {
 namespace {
 
 std::string screenSize(const machine::host::Frame& f) {
@@ -171,4 +171,4 @@ std::string writeFile(const std::string& path, const void* bytes, size_t size) {
   return "cannot write " + path + ": " + (failed == ENXIO ? "not a regular file" : std::strerror(failed));
 }
 
-}  // namespace replay
+}  // namespace machine::scenario

@@ -8,7 +8,7 @@
 #include "machine/host/host.h"
 #include "machine/scenario/scenario.h"
 
-namespace replay {
+namespace machine::scenario {
 
 // expect pixel, pixels and count, on the visible page's colour numbers.
 std::string checkScreen(const ExpectPixels& expectation, const machine::host::Frame& frame);
@@ -34,4 +34,4 @@ std::vector<uint8_t> framePng(const machine::host::Frame& frame);
 // Saves `size` bytes as `path` the way the programs save; an empty string when it did, else why not.
 std::string writeFile(const std::string& path, const void* bytes, size_t size);
 
-}  // namespace replay
+}  // namespace machine::scenario

@@ -3,7 +3,7 @@
 
 #include <string>
 
-namespace replay {
+namespace machine::scenario {
 
 struct MovieOptions {
   std::string gif;     // the GIF to write; "" for none
@@ -15,4 +15,4 @@ struct MovieOptions {
   bool any() const { return !gif.empty() || !wav.empty(); }
 };
 
-}  // namespace replay
+}  // namespace machine::scenario

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-namespace machine::host {
+namespace machine::scenario {
 namespace {
 
 std::string reason(const std::string& path, int error) {
@@ -48,4 +48,4 @@ bool RecordingFile::commit(std::string* error) {
   return true;
 }
 
-}  // namespace machine::host
+}  // namespace machine::scenario

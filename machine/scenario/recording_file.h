@@ -7,7 +7,7 @@
 
 #include "machine/dos/file_access.h"
 
-namespace machine::host {
+namespace machine::scenario {
 
 // An uncommitted file stays under its temporary name: it holds what a crash left.
 class RecordingFile {
@@ -29,4 +29,4 @@ class RecordingFile {
   std::string path_, temporary_;
 };
 
-}  // namespace machine::host
+}  // namespace machine::scenario

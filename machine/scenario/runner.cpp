@@ -7,7 +7,7 @@
 #include "machine/scenario/checks.h"
 #include "machine/scenario/scenario_printer.h"
 
-namespace replay {
+namespace machine::scenario {
 
 using machine::host::ScriptedHost;
 
@@ -185,4 +185,4 @@ void Runner::fail(const Action& a, const std::string& what) {
   failure_ = name_ + ":" + std::to_string(a.line) + ": " + line + ": " + what;
 }
 
-}  // namespace replay
+}  // namespace machine::scenario

@@ -8,7 +8,7 @@
 #include "machine/host/scripted/scripted_host.h"
 #include "machine/scenario/scenario.h"
 
-namespace replay {
+namespace machine::scenario {
 
 class Runner {
  public:
@@ -73,4 +73,4 @@ class Runner {
   uint8_t modifiers_ = 0;
 };
 
-}  // namespace replay
+}  // namespace machine::scenario

@@ -10,7 +10,7 @@
 
 #include "machine/host/scripted/scripted_host.h"
 
-namespace replay {
+namespace machine::scenario {
 
 // Virtual time the program runs after each input step before the next one applies.
 constexpr int64_t kInputGap = 30000;  // µs
@@ -173,4 +173,4 @@ bool parseScenario(const std::string& text, Scenario& scenario, ParseError& erro
 // a regular file or is larger than kMaxScenarioFile (refused without waiting or reading).
 bool loadScenario(const std::string& path, Scenario& scenario, ParseError& error);
 
-}  // namespace replay
+}  // namespace machine::scenario

@@ -14,10 +14,8 @@
 #include "machine/scenario/scenario_printer.h"
 #include "machine/scenario/scenario_words.h"
 
-namespace replay {
+namespace machine::scenario {
 namespace {
-
-using machine::host::KeyCode;
 
 constexpr int kMaxCoordinate = 32767;
 constexpr int64_t kMaxWait = 24LL * 3600 * 1000;  // ms: a day of virtual time
@@ -81,7 +79,7 @@ unsigned buttonBit(const std::string& word, bool middleAllowed) {
 }
 
 uint8_t modifier(const std::string& word) {
-  uint8_t bits = machine::host::modifierBits(word);
+  uint8_t bits = modifierBits(word);
   if (bits == 0)
     throw LineError{"bad modifier " + quoted(word) +
                     " (shift, lshift, rshift, ctrl, alt, scrolllock, numlock or capslock)"};
@@ -284,7 +282,7 @@ class Parser {
     const int64_t time = millis(w[1]);
     if (time < earliest_) {
       throw LineError{"at " + w[1] + " is earlier than the step before it, at " +
-                      machine::host::millisecondsText(earliest_) + " ms"};
+                      millisecondsText(earliest_) + " ms"};
     }
     time_ = time;
     earliest_ = time;
@@ -328,12 +326,12 @@ class Parser {
     if (chars.empty()) throw LineError{"type needs text"};
     KeyCode code{};
     for (char c : chars) {
-      if (!machine::host::characterKey(c, code))
+      if (!characterKey(c, code))
         throw LineError{"type cannot type character code " + std::to_string(uint8_t(c))};
     }
     if (chars.size() > kMaxActions - s_.actions.size()) throw tooManySteps();
     for (char c : chars) {
-      machine::host::characterKey(c, code);
+      characterKey(c, code);
       input(Key{code.scanCode, code.character});
     }
   }
@@ -394,7 +392,7 @@ class Parser {
     if (w.size() == 3) {
       code = {uint8_t(parseNumber(w[1], 0, 255, "scan code")),
               uint8_t(parseNumber(w[2], 0, 255, "character"))};
-    } else if (!machine::host::namedKey(w[1], code)) {
+    } else if (!namedKey(w[1], code)) {
       throw LineError{"unknown key " + quoted(w[1])};
     }
     input(Key{code.scanCode, code.character});
@@ -618,4 +616,4 @@ bool loadScenario(const std::string& path, Scenario& scenario, ParseError& error
   return parseText(scenario, error);
 }
 
-}  // namespace replay
+}  // namespace machine::scenario

@@ -6,10 +6,8 @@
 
 #include "machine/scenario/scenario_words.h"
 
-namespace replay {
+namespace machine::scenario {
 namespace {
-
-using machine::host::KeyCode;
 
 constexpr int64_t kMicrosPerDay = 24LL * 3600 * 1000000;
 
@@ -25,16 +23,16 @@ const char* buttonName(unsigned bit) {
 
 std::string keyCommand(const Key& key) {
   const KeyCode code{key.scanCode, key.character};
-  if (const char* name = machine::host::keyName(code)) return std::string("key ") + name;
+  if (const char* name = keyName(code)) return std::string("key ") + name;
   // A space would end the line as trailing blanks do, which editors drop.
   KeyCode typed{};
-  if (key.character != ' ' && machine::host::characterKey(char(key.character), typed) && typed == code)
+  if (key.character != ' ' && characterKey(char(key.character), typed) && typed == code)
     return std::string("type ") + char(key.character);
   return "key" + numbers({key.scanCode, key.character});
 }
 
 std::string modifierCommand(const char* verb, uint8_t bits) {
-  const char* name = machine::host::modifierName(bits);
+  const char* name = modifierName(bits);
   return std::string(verb) + " " + (name != nullptr ? name : "?");
 }
 
@@ -137,7 +135,7 @@ std::string printStep(const Check& step) {
 }
 
 std::string printAt(int64_t time, const std::string& command) {
-  return "at " + machine::host::millisecondsText(time) + " " + command;
+  return "at " + millisecondsText(time) + " " + command;
 }
 
 std::string printClock(int64_t timeOfDay, int64_t midnightEpoch, int64_t preferredOffset) {
@@ -166,4 +164,4 @@ std::string printClock(int64_t timeOfDay, int64_t midnightEpoch, int64_t preferr
   return text;
 }
 
-}  // namespace replay
+}  // namespace machine::scenario

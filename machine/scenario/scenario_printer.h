@@ -9,7 +9,7 @@
 
 #include "machine/scenario/scenario.h"
 
-namespace replay {
+namespace machine::scenario {
 
 // The command that gives `step`. A press, release, hold or free names one button or one flag (or
 // both Shift keys); a glide step prints as a glide of its whole number of steps; paths and file
@@ -30,4 +30,4 @@ std::string escaped(std::string_view text);
 // a word of megabytes or of binary junk still makes a short message.
 std::string quoted(std::string_view text, std::size_t most = 60);
 
-}  // namespace replay
+}  // namespace machine::scenario

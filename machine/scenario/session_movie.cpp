@@ -9,7 +9,7 @@
 #include "machine/formats/wav_sound.h"
 #include "machine/host/scripted/speaker_track.h"
 
-namespace replay {
+namespace machine::scenario {
 
 using machine::host::ScriptedHost;
 using machine::host::gif::FrameAnimation;
@@ -79,7 +79,6 @@ void SessionMovie::gifFailed(const std::string& what) {
 
 void SessionMovie::endGif(int64_t time, const std::string& why) {
   gifRunning_ = false;
-  gifEnded_ = true;
   if (!gif_.finish(shownTime(time))) {
     gifFailed(gif_.error());
     return;
@@ -147,4 +146,4 @@ bool SessionMovie::finishWav(int64_t end, const ScriptedHost& host, int64_t orig
   return ok;
 }
 
-}  // namespace replay
+}  // namespace machine::scenario

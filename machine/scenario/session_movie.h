@@ -11,7 +11,7 @@
 #include "machine/scenario/movie_options.h"
 #include "machine/scenario/runner.h"
 
-namespace replay {
+namespace machine::scenario {
 
 class SessionMovie final : public Runner::Follower {
  public:
@@ -50,11 +50,10 @@ class SessionMovie final : public Runner::Follower {
   machine::host::gif::FrameAnimation gif_;
   std::string gifError_;     // why the GIF failed; "" while it is fine
   bool gifRunning_ = false;  // pictures are still being taken
-  bool gifEnded_ = false;    // the GIF was finished early, at a bound
   int64_t nextIndex_ = 0;    // the next point of the grid
 
   dos::FileReplacement wavFile_;
   std::string wavError_;
 };
 
-}  // namespace replay
+}  // namespace machine::scenario

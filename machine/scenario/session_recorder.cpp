@@ -5,10 +5,13 @@
 #include "machine/scenario/scenario_printer.h"
 #include "machine/scenario/scenario_words.h"
 
-namespace machine::host {
-namespace {
+namespace machine::scenario {
 
-using replay::printStep;
+using host::Host;
+using host::Machine;
+using host::ProgramExit;
+
+namespace {
 
 // The replayed run may need a little longer than the real one to end (its calls cost virtual time),
 // so the exit is checked this long after the program ended.
@@ -53,7 +56,7 @@ void SessionRecorder::start() {
   if (started_) return;
   started_ = true;
   origin_ = host_.now();
-  write(replay::printClock(origin_, host_.midnightEpoch(), localOffset()));
+  write(printClock(origin_, host_.midnightEpoch(), localOffset()));
 }
 
 void SessionRecorder::programCalled() {
@@ -91,10 +94,10 @@ void SessionRecorder::quitTaken() {
   writeMove();
   if (stoppedBySignal_ && stoppedBySignal_()) {
     write("# The recording was stopped here.");
-    writeAt(host_.now() - origin_, printStep(replay::ExpectRunning{}));
+    writeAt(host_.now() - origin_, printStep(ExpectRunning{}));
     stopped_ = true;
   } else {
-    input(printStep(replay::Close{}));
+    input(printStep(Close{}));
   }
   // The program is ending: input from now on never reaches it in a replay.
   inputEnded_ = true;
@@ -105,7 +108,7 @@ bool SessionRecorder::finish(int status, std::string* error) {
   writeMove();
   if (!stopped_) {
     write("# The program ended here, with status " + std::to_string(status) + ".");
-    writeAt(host_.now() - origin_ + kExitMargin, printStep(replay::ExpectExit{status}));
+    writeAt(host_.now() - origin_ + kExitMargin, printStep(ExpectExit{status}));
     stopped_ = true;
   }
   if (!writeError_.empty()) {
@@ -138,8 +141,7 @@ void SessionRecorder::buttonsChanged(unsigned buttons) {
   start();
   writeMove();
   for (unsigned bit = 1; bit <= 4; bit <<= 1) {
-    if ((buttons ^ buttons_) & bit)
-      input(buttons & bit ? printStep(replay::Press{bit}) : printStep(replay::Release{bit}));
+    if ((buttons ^ buttons_) & bit) input(buttons & bit ? printStep(Press{bit}) : printStep(Release{bit}));
   }
   buttons_ = buttons;
   machine_->buttonsChanged(buttons);
@@ -148,7 +150,7 @@ void SessionRecorder::buttonsChanged(unsigned buttons) {
 void SessionRecorder::keyTyped(uint8_t scanCode, uint8_t character) {
   start();
   writeMove();
-  input(printStep(replay::Key{scanCode, character}));
+  input(printStep(Key{scanCode, character}));
   machine_->keyTyped(scanCode, character);
 }
 
@@ -158,7 +160,7 @@ void SessionRecorder::modifiersChanged(uint8_t flags) {
   for (unsigned bit = 1; bit < 0x100; bit <<= 1) {
     const uint8_t b = uint8_t(bit);
     if (modifierName(b) != nullptr && ((flags ^ modifiers_) & bit))
-      input(flags & bit ? printStep(replay::Hold{b}) : printStep(replay::Free{b}));
+      input(flags & bit ? printStep(Hold{b}) : printStep(Free{b}));
   }
   modifiers_ = flags;
   machine_->modifiersChanged(flags);
@@ -168,7 +170,7 @@ void SessionRecorder::writeMove() {
   if (!movePending_) return;
   movePending_ = false;
   if (inputEnded_) return;
-  writeAt(moveTime_, printStep(replay::Move{moveX_, moveY_}));
+  writeAt(moveTime_, printStep(Move{moveX_, moveY_}));
 }
 
 void SessionRecorder::input(const std::string& command) {
@@ -181,7 +183,7 @@ void SessionRecorder::writeAt(int64_t time, const std::string& command) {
   // Lines go out in order of time: a step never comes before the one written last.
   if (time < lastTime_) time = lastTime_;
   lastTime_ = time;
-  write(replay::printAt(time, command));
+  write(printAt(time, command));
 }
 
 void SessionRecorder::write(const std::string& line) {
@@ -189,4 +191,4 @@ void SessionRecorder::write(const std::string& line) {
   file_.writeLine(line, &writeError_);
 }
 
-}  // namespace machine::host
+}  // namespace machine::scenario

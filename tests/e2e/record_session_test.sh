@@ -85,6 +85,15 @@ cmp -s "$play/real.rgb" "$play/replayed.rgb" ||
   e2e_fail "the drawing area is nearly empty"
 cmp -s "$run/cut1" "$play/cut1" || e2e_fail "the replayed cut differs from the real one"
 
+# The recording as it is makes a time-lapse: a GIF of the session's screens.
+lapse=$(mktemp -d "${TMPDIR:-/tmp}/e2e-lapse.XXXXXX")
+cp -R "$E2E_BUILD/run/." "$lapse/"
+(cd "$lapse" && "$replay" paintbox "$scn" --gif session.gif >replay.out 2>replay.err) ||
+  e2e_fail "the replay with --gif failed: $(cat "$lapse/replay.err")"
+read -r frames w h < <(identify -format '%n %W %H\n' "$lapse/session.gif" | head -n 1)
+[ "$w $h" = "640 480" ] && [ "$frames" -gt 10 ] || e2e_fail "the time-lapse is ${w}x${h} with $frames frames"
+rm -rf "$lapse"
+
 # replay_recording PROGRAM LAST: the recording of the last run ends with the line LAST (a regular
 # expression) and replays without a failure in a fresh copy of the run folder.
 replay_recording() {

@@ -9,9 +9,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::writeFile("fz.scn", data, size);
-  replay::Scenario scenario;
-  replay::ParseError error;
-  if (replay::loadScenario("fz.scn", scenario, error)) return 0;
+  machine::scenario::Scenario scenario;
+  machine::scenario::ParseError error;
+  if (machine::scenario::loadScenario("fz.scn", scenario, error)) return 0;
   const std::string text(reinterpret_cast<const char*>(data), size);
   const int lines =
       int(std::count(text.begin(), text.end(), '\n')) + (text.empty() || text.back() == '\n' ? 0 : 1);

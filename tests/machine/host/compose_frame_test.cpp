@@ -185,3 +185,32 @@ TEST(ComposeArea, WritesTheAreaAsTheWholeFrameWouldAndNothingElse) {
 
 }  // namespace
 }  // namespace machine::host
+
+namespace machine::host {
+namespace {
+
+// After a present, a cursor whose shape changed in any row of either mask is drawn again.
+TEST(PartsToRedraw, ACursorChangedInAnyRowIsDrawnAgain) {
+  Screen screen(64, 48, 0x0F);
+  CursorImage& cursor = screen.frame.cursor;
+  cursor.visible = cursor.shownByDriver = true;
+  cursor.x = 20;
+  cursor.y = 20;
+  for (int row = 0; row < 16; ++row) cursor.screenMask[row] = cursor.cursorMask[row] = uint16_t(0x0FF0);
+  const CursorImage shown = cursor;
+  std::vector<Rect> parts;
+  ASSERT_TRUE(partsToRedraw(screen.frame, shown, &parts));
+  EXPECT_TRUE(parts.empty()) << "nothing changed";
+  for (int row = 0; row < 16; ++row) {
+    for (uint16_t* mask : {cursor.screenMask, cursor.cursorMask}) {
+      mask[row] ^= 0x0100;
+      parts.clear();
+      ASSERT_TRUE(partsToRedraw(screen.frame, shown, &parts));
+      EXPECT_FALSE(parts.empty()) << "row " << row;
+      mask[row] ^= 0x0100;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace machine::host

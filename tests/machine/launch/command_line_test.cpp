@@ -129,7 +129,7 @@ TEST(CommandLine, ReplayFilesGoWithAReplay) {
     std::vector<std::string> args;
     bool replayTool;    // parsed as the replay tool's options after PROGRAM SCENARIO
     const char* error;  // part of the error line; nullptr when the line is fine
-    replay::MovieOptions movie;
+    machine::scenario::MovieOptions movie;
   };
   const Case cases[] = {
       {{"--replay", "a.scn", "--gif", "a.gif"}, false, nullptr, {"a.gif", 10, 1, true, ""}},
@@ -163,7 +163,7 @@ TEST(CommandLine, ReplayFilesGoWithAReplay) {
       continue;
     }
     EXPECT_EQ(got.action, Action::run) << line << ": " << got.error;
-    const replay::MovieOptions& m = got.options.movie;
+    const machine::scenario::MovieOptions& m = got.options.movie;
     EXPECT_EQ(m.gif, c.movie.gif) << line;
     EXPECT_EQ(m.fps, c.movie.fps) << line;
     EXPECT_EQ(m.speed, c.movie.speed) << line;
@@ -176,12 +176,13 @@ TEST(CommandLine, UsageNamesTheProgramItsOptionsKeysAndFolders) {
   const char* const dataFiles[] = {"painter.icn", nullptr};
   const ProgramInfo program{"paintbox", "a paint program", "Saved pictures go to the current folder.",
                             nullptr, dataFiles};
-  const std::string text = usageText(program, {"/opt/pb/share/paintbox", "/src/build/run"}, "/home/u/Bilder/paintbox");
-  for (const char* part : {"Usage: paintbox [OPTION]...\n", "paintbox: a paint program.\n", "--help",
-                           "--version", "--fullscreen", "--scale N", "--replay FILE", "--record FILE.scn",
-                           "Alt+Enter", "PrintScreen", "Saved pictures go to the current folder.",
-                           "current folder", "/opt/pb/share/paintbox\n", "/src/build/run\n",
-                           "--in-pictures-folder", "/home/u/Bilder/paintbox\n"}) {
+  const std::string text =
+      usageText(program, {"/opt/pb/share/paintbox", "/src/build/run"}, "/home/u/Bilder/paintbox");
+  for (const char* part :
+       {"Usage: paintbox [OPTION]...\n", "paintbox: a paint program.\n", "--help", "--version",
+        "--fullscreen", "--scale N", "--replay FILE", "--record FILE.scn", "Alt+Enter", "PrintScreen",
+        "Saved pictures go to the current folder.", "current folder", "/opt/pb/share/paintbox\n",
+        "/src/build/run\n", "--in-pictures-folder", "/home/u/Bilder/paintbox\n"}) {
     EXPECT_NE(text.find(part), std::string::npos) << "missing: " << part << "\n" << text;
   }
 }

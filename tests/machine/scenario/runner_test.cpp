@@ -10,13 +10,13 @@
 #include "tests/machine/scenario/replay_fixture.h"
 #include "tests/support/file_bytes.h"
 
-namespace replay {
+namespace machine::scenario {
 namespace {
 
 using machine::host::ScriptedHost;
 using machine::host::testing::FakeMachine;
 using Event = FakeMachine::Event;
-using replay::testing::parsed;
+using fixture::parsed;
 using test_support::readText;
 
 constexpr int64_t ms = 1000;
@@ -337,4 +337,4 @@ TEST(Runner, DumpsAndFileChecks) {
 }
 
 }  // namespace
-}  // namespace replay
+}  // namespace machine::scenario

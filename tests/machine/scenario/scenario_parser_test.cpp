@@ -8,10 +8,10 @@
 #include "machine/scenario/scenario.h"
 #include "tests/machine/scenario/replay_fixture.h"
 
-namespace replay {
+namespace machine::scenario {
 namespace {
 
-using replay::testing::parsed;
+using fixture::parsed;
 
 using namespace std::string_literals;
 
@@ -368,4 +368,4 @@ TEST(ScenarioParser, StartSettingsAndExpectations) {
 }
 
 }  // namespace
-}  // namespace replay
+}  // namespace machine::scenario

@@ -12,10 +12,10 @@
 #include "machine/scenario/scenario.h"
 #include "tests/machine/scenario/replay_fixture.h"
 
-namespace replay {
+namespace machine::scenario {
 namespace {
 
-using replay::testing::parsed;
+using fixture::parsed;
 
 // Every byte a program can print but the one that ends a C string, ending in a blank.
 std::string everyByte() {
@@ -107,4 +107,4 @@ TEST(ScenarioPrinter, TheClockReadsBackToTheSameStartAndDay) {
 }
 
 }  // namespace
-}  // namespace replay
+}  // namespace machine::scenario

@@ -10,13 +10,14 @@
 #include <vector>
 
 #include "machine/formats/png_image.h"
+#include "tests/machine/host/fake_machine.h"
 #include "tests/machine/scenario/replay_fixture.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/gif_frames.h"
 #include "tests/support/scratch_folder.h"
 #include "tools/replay/demo_program.h"
 
-namespace replay {
+namespace machine::scenario {
 namespace {
 
 using test_support::readBytes;
@@ -57,11 +58,11 @@ struct Made {
 };
 
 Made play(const MovieOptions& options) {
-  Runner runner(testing::parsed(kSession), "t.scn");
+  Runner runner(fixture::parsed(kSession), "t.scn");
   SessionMovie movie(options, "test");
   EXPECT_TRUE(movie.open());
   runner.setFollower(&movie);
-  EXPECT_EQ(runner.run(demoMain), Runner::kPassed) << runner.failure();
+  EXPECT_EQ(runner.run(replay::demoMain), Runner::kPassed) << runner.failure();
   EXPECT_EQ(runner.stoppedAt(), 3000000);
   EXPECT_TRUE(movie.finish(runner.stoppedAt(), runner.host(), runner.origin()));
   Made made;
@@ -165,5 +166,31 @@ TEST(SessionMovie, TheWavSoundsTheSpeakerFromItsChangeToItsChange) {
   EXPECT_EQ(sampleAt(made.wav, samples - 1), 0);
 }
 
+TEST(SessionMovie, AGifStopsAtThirtyMinutesOfTheRunAndSaysSo) {
+  test_support::ScratchFolder folder("movie");
+  Runner runner(fixture::parsed("wait 1900000\n"), "t.scn");  // 31 min 40 s
+  machine::host::testing::FakeMachine machine(runner.host());
+  MovieOptions options;
+  options.gif = "long.gif";
+  options.fps = 1;
+  SessionMovie movie(options, "test");
+  ASSERT_TRUE(movie.open());
+  runner.setFollower(&movie);
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(runner.run([&](machine::host::ScriptedHost& host) {
+    host.attach(&machine);
+    host.service(true);
+    host.sleepUntil(host.now() + 1900000LL * 1000);
+    return 0;
+  }),
+            Runner::kPassed);
+  EXPECT_TRUE(movie.finish(runner.stoppedAt(), runner.host(), runner.origin()));
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(said, "test: long.gif: it stops at 30 minutes of the run\n");
+  const test_support::GifMovie gif = test_support::decodeGif(readBytes("long.gif"));
+  ASSERT_TRUE(gif.ok) << gif.error;
+  EXPECT_EQ(gif.totalDelay(), 30 * 60 * 100);
+}
+
 }  // namespace
-}  // namespace replay
+}  // namespace machine::scenario

@@ -11,8 +11,14 @@
 
 #include "machine/host/scripted/scripted_host.h"
 
-namespace machine::host {
+namespace machine::scenario {
 namespace {
+
+using host::Frame;
+using host::Host;
+using host::Machine;
+using host::ProgramExit;
+using host::ScriptedHost;
 
 constexpr int64_t ms = 1000;
 
@@ -257,4 +263,4 @@ TEST(SessionRecorder, WritesThroughATemporaryFileRenamedAtTheEnd) {
 }
 
 }  // namespace
-}  // namespace machine::host
+}  // namespace machine::scenario

@@ -8,7 +8,7 @@
 #include "machine/scenario/checks.h"
 #include "tests/machine/host/fake_machine.h"
 
-namespace replay {
+namespace machine::scenario {
 namespace {
 
 using machine::host::ScriptedHost;
@@ -47,4 +47,4 @@ TEST(Shot, ShowsThePageThroughItsPaletteWithTheCursor) {
 }
 
 }  // namespace
-}  // namespace replay
+}  // namespace machine::scenario
