@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # measure_hostile_inputs.sh [BUILD_DIR]: what the readers cost on inputs a hostile user would give
 # them: replay's scenario files (a FIFO, /dev/zero, a 2 GB file, a folder, a 10 MB word, binary junk,
-# a 10 MB type line, file checks on a FIFO) and picconv's PNGs (a chunk that claims 2 GB, image data
+# a 10 MB type line, 30 MB of blank lines, as many checks as a scenario holds, file checks on a FIFO) and picconv's PNGs (a chunk that claims 2 GB, image data
 # that inflates to 2 GB, pictures too large for their kind). For each: the exit status, the wall
 # time, the most memory held (from /usr/bin/time -v) and the size of what went to standard error,
 # beside the goal of one line, under 1 s and under 100 MB. Not a test: times depend on the machine.
@@ -72,6 +72,8 @@ truncate -s 2G big.scn
 head -c 4096 /dev/urandom >junk.scn
 { printf 'wait 100\ntype '; head -c 10000000 /dev/zero | tr '\0' 'a'; printf '\n'; } >typed.scn
 printf 'wait 100\nmove 1\0 3\n' >nul.scn
+head -c 30000000 /dev/zero | tr '\0' '\n' >blank.scn
+{ echo "wait 100"; yes "expect pixel 0 0 0" | head -n 999999; } >million.scn
 for check in "expect file fifo 1" "expect nofile fifo" "shot fifo" "dump fifo"; do
   printf 'wait 100\n%s\n' "$check" >"check-${check// /-}.scn"
 done
@@ -85,6 +87,8 @@ measure "replay 10 MB unknown word" "$replay" demo word.scn
 measure "replay 4 KB binary junk" "$replay" demo junk.scn
 measure "replay NUL inside a line" "$replay" demo nul.scn
 measure "replay 10 MB type line" "$replay" demo typed.scn
+measure "replay 30 MB of blank lines" "$replay" demo blank.scn
+measure "replay 1000000 checks (the bound)" "$replay" demo million.scn
 for check in "expect file fifo 1" "expect nofile fifo" "shot fifo" "dump fifo"; do
   measure "replay $check" "$replay" demo "check-${check// /-}.scn"
 done

@@ -16,9 +16,9 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 # The libraries' packages (SDL2, libpng, giflib, the C++ run time) are found from the executables; a
-# program built on the static toolkit links SDL2, libpng and giflib itself.
+# program built on the static toolkit links SDL2, libpng, zlib and giflib itself.
 set(CPACK_DEBIAN_PROGRAMS_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_DEPENDS "libsdl2-dev, libpng-dev, libgif-dev")
+set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_DEPENDS "libsdl2-dev, libpng-dev, zlib1g-dev, libgif-dev")
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SECTION libdevel)
 # Each description: its first line is the summary, the rest the long description (no common
 # summary, which CPack would put above both).

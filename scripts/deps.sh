@@ -3,7 +3,7 @@
 # building and running the programs needs (scripts/run.sh); with "package", that and what
 # `cpack -G DEB` needs; otherwise also everything the tests need.
 set -eu
-packages=(cmake g++ make pkg-config libsdl2-dev libpng-dev libgif-dev)
+packages=(cmake g++ make pkg-config libsdl2-dev libpng-dev zlib1g-dev libgif-dev)
 case "${1:-}" in
   run) ;;
   package) packages+=(dpkg-dev file) ;;

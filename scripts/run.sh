@@ -16,11 +16,11 @@ case "$program" in
     ;;
 esac
 executable="$PWD/build/bin/$program"
-# Nothing to build when no source file or folder (a file added or removed changes its folder) is
-# newer than the last build made here.
+# Nothing to build when no file or folder of the sources (a file added or removed changes its
+# folder) is newer than the last build made here.
 stamp=build/run-$program.stamp
 if [ ! -x "$executable" ] || [ ! -f "$stamp" ] ||
-   [ -n "$(find CMakeLists.txt cmake machine uikit data tools packaging "$program" -newer "$stamp" -print -quit)" ]; then
+   [ -n "$(find . \( -path './build*' -o -path ./.git -o -path ./.cache \) -prune -o -newer "$stamp" -print -quit)" ]; then
   bash scripts/deps.sh run
   # A build folder made here leaves the tests out; one made by the test command keeps them.
   if [ ! -f build/CMakeCache.txt ]; then

@@ -190,6 +190,12 @@ bool AnimationWriter::writeFrame(const Rect& rect, int delay, bool localColours)
   const size_t length = EGifGCBToExtension(&control, extension);
   if (EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, int(length), extension) == GIF_ERROR) return failGif();
   ColorMapObject* map = localColours ? colourMap(pending_.palette) : nullptr;
+  // giflib keeps a copy of the last frame's local colours and, given none for this frame, drops
+  // the copy without freeing it: it is freed here first.
+  if (map == nullptr && gif->Image.ColorMap != nullptr) {
+    GifFreeMapObject(gif->Image.ColorMap);
+    gif->Image.ColorMap = nullptr;
+  }
   const int put = EGifPutImageDesc(gif, rect.x, rect.y, rect.width, rect.height, false, map);
   if (map != nullptr) GifFreeMapObject(map);
   if (put == GIF_ERROR) return failGif();

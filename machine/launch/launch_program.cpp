@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "machine/dos/data_files.h"
+#include "machine/dos/file_access.h"
 #include "machine/formats/png_image.h"
 #include "machine/launch/command_line.h"
 #include "machine/launch/pictures_folder.h"
@@ -67,22 +68,14 @@ void warnWhenNoDataFiles(const ProgramInfo& program, const std::vector<std::stri
 std::vector<uint32_t> loadIcon(const char* name, int* width, int* height) {
   std::vector<uint32_t> argb;
   if (name == nullptr) return argb;
-  std::FILE* file = dos::openDataFile(name);
-  if (file == nullptr) return argb;
   std::vector<uint8_t> bytes;
-  uint8_t buffer[4096];
-  constexpr size_t kLargest = 1 << 20;
-  for (size_t n; bytes.size() <= kLargest && (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) {
-    bytes.insert(bytes.end(), buffer, buffer + n);
-  }
-  std::fclose(file);
+  if (dos::readWholeFile(dos::dataFilePath(name).c_str(), size_t(1) << 20, bytes) != 0) return argb;
   namespace png = host::png;
   png::Limits limits;
   limits.maxWidth = limits.maxHeight = 512;
   png::DecodedImage image;
   std::string error;
-  if (bytes.size() > kLargest || !png::decode(bytes.data(), bytes.size(), limits, &image, &error))
-    return argb;
+  if (!png::decode(bytes.data(), bytes.size(), limits, &image, &error)) return argb;
   for (const png::Rgba8& p : image.rgba)
     argb.push_back(uint32_t(p.a) << 24 | uint32_t(p.r) << 16 | uint32_t(p.g) << 8 | p.b);
   *width = image.width;

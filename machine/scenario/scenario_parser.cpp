@@ -324,12 +324,12 @@ class Parser {
   void type(const Line& l) {
     const std::string_view chars = restAfter(l.text, 1);
     if (chars.empty()) throw LineError{"type needs text"};
+    if (chars.size() > kMaxActions - s_.actions.size()) throw tooManySteps();
     KeyCode code{};
     for (char c : chars) {
       if (!characterKey(c, code))
         throw LineError{"type cannot type character code " + std::to_string(uint8_t(c))};
     }
-    if (chars.size() > kMaxActions - s_.actions.size()) throw tooManySteps();
     for (char c : chars) {
       characterKey(c, code);
       input(Key{code.scanCode, code.character});

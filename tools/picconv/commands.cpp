@@ -100,6 +100,13 @@ bool fromPng(const Options& o, std::FILE* err, Failure* f) {
   f->file = o.input;
   std::vector<uint8_t> bytes;
   if (!readWholeFile(o.input, kLargestPng, &bytes, &f->reason)) return false;
+  // The header's size settles whether the kind can hold the picture: nothing is decoded for one
+  // that it cannot.
+  int width = 0, height = 0;
+  if (png::readSize(bytes.data(), bytes.size(), &width, &height)) {
+    f->reason = sizeRefusal(*o.kind, o.bitsPerPixel, width, height);
+    if (!f->reason.empty()) return false;
+  }
   png::DecodedImage image;
   if (!png::decode(bytes.data(), bytes.size(), png::Limits{}, &image, &f->reason)) return false;
   const Matched matched = matchColours(image, defaultPalette(o.bitsPerPixel));

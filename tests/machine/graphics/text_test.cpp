@@ -159,6 +159,7 @@ TEST_F(TextTest, GlyphPixelsTakeTheColourAndTheRestKeepsItsOwn) {
       {true, 1, 192, 23, {0, 0, 319, 199}},
       {false, 0, 0, 12, {100, 100, 100 + 8 * 12 - 1, 107}},  // fills the viewport exactly
       {false, -3, -2, 12, {100, 100, 150, 104}},             // cut on every side
+      {false, -3, 4, 12, {100, 100, 150, 120}},              // cut at both ends, whole cells between
       {true, 2, 1, 10, {50, 20, 80, 25}},
   };
   for (const Case& c : cases) {
