@@ -375,6 +375,7 @@
   // and what other tabs change in the store comes into the folder.
   const store = openFileStore(folder, name => fetchStored(name));
   const changed = new Set();  // names changed by this tab and not yet handed to the store
+  const unstored = new Map();  // name: how many of this tab's changes the store has still to take
   let storing = Promise.resolve();
   let fromStore = false;      // the folder is being brought up to the store's state
 
@@ -391,6 +392,7 @@
     changed.clear();
     for (const name of names) {
       const path = folder + '/' + name;
+      unstored.set(name, (unstored.get(name) || 0) + 1);
       storing = storing.then(() => {
         // What the folder holds when the store's turn comes: the file, or nothing.
         if (isFile(path)) return store.write(name, FS.readFile(path), FS.stat(path).mode);
@@ -398,7 +400,11 @@
       }).then(kept, error => {
         say(name + ' could not be kept in the browser (it is lost when this page closes): ' +
             reasonOf(error), true);
-      }).then(listFiles);
+      }).then(() => {
+        if (unstored.get(name) > 1) unstored.set(name, unstored.get(name) - 1);
+        else unstored.delete(name);
+        listFiles();
+      });
     }
   }
 
@@ -445,7 +451,7 @@
 
   // Puts the stored state of `name` into the folder (another tab changed it).
   function takeStored(name, record) {
-    if (changed.has(name)) return;  // this tab's own change comes later and wins
+    if (changed.has(name) || unstored.has(name)) return;  // this tab's own change comes later and wins
     const path = folder + '/' + name;
     fromStore = true;
     try {
