@@ -323,8 +323,10 @@ class Worker:
         return True
 
     def try_mutant(self, mutant):
-        """'killed', 'survived', 'no build' or 'not compiled'."""
+        """'killed', 'survived', 'no build', 'not compiled' or 'line gone'."""
         target = os.path.join(self.src, mutant["path"])
+        if not os.path.isfile(target):
+            return "line gone"
         with open(target, encoding="utf-8") as f:
             original = f.read()
         lines = original.split("\n")
@@ -402,7 +404,7 @@ def report(results, files, seed, sample):
     for m, outcome in results:
         by_file.setdefault(m["path"], []).append((m, outcome))
     layers = {}
-    lines.append(f"{'file':52} {'mutants':>8} {'killed':>7} {'survived':>9} {'no build':>9}")
+    lines.append(f"{'file':52} {'mutants':>8} {'killed':>7} {'survived':>9} {'left out':>9}")
     for path in files:
         rows = by_file.get(path, [])
         counts = {k: sum(1 for _, o in rows if o == k) for k in ("killed", "survived")}

@@ -212,6 +212,12 @@ int FileReplacement::commit() {
   return syncFolder(folder_);
 }
 
+int FileReplacement::truncate(std::size_t size) {
+  if (fd_ < 0) return EBADF;
+  if (::ftruncate(fd_, off_t(size)) != 0 || ::lseek(fd_, off_t(size), SEEK_SET) < 0) return errno;
+  return 0;
+}
+
 void FileReplacement::discard() {
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;

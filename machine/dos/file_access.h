@@ -50,10 +50,13 @@ class FileReplacement {
   /// the errno value of the step that failed. Before the rename a failure leaves the temporary file
   /// (see discard); a failed folder flush comes after it, with the new file in place.
   int commit();
+  /// Cuts the temporary file back to its first `size` bytes, to be written on from there (a writer
+  /// of lines takes back the half of one that a full disk let through): 0, or the errno value.
+  int truncate(std::size_t size);
   /// Closes and removes the temporary file, if it is still there.
   void discard();
 
-  bool isOpen() const { return fd_ >= 0; }  ///< between open and commit or discard
+  bool isOpen() const { return fd_ >= 0; }                         ///< between open and commit or discard
   const std::string& temporaryPath() const { return temporary_; }  ///< "" before open
 
  private:

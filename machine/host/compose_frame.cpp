@@ -1,6 +1,8 @@
 #include "machine/host/compose_frame.h"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 
 #include "machine/host/vector_instructions.h"
 
@@ -240,12 +242,14 @@ Rect cursorSquare(const CursorImage& cursor) {
 
 ColourTable argbColours(const Frame& frame) {
   ColourTable t;
+  if (frame.palette == nullptr) {
+    std::fill(std::begin(t.word), std::end(t.word), 0xFF000000u);
+    return t;
+  }
+  const Rgb8* palette = frame.palette;
+  const uint8_t mask = frame.colourMask;
   for (int i = 0; i < 256; ++i) {
-    if (frame.palette == nullptr) {
-      t.word[i] = 0xFF000000u;
-      continue;
-    }
-    const Rgb8& c = frame.palette[i & frame.colourMask];
+    const Rgb8 c = palette[i & mask];
     t.word[i] = 0xFF000000u | (uint32_t(c.r) << 16) | (uint32_t(c.g) << 8) | c.b;
   }
   return t;

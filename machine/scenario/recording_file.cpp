@@ -26,16 +26,24 @@ bool RecordingFile::writeLine(const std::string& line, std::string* error) {
   const std::string text = line + "\n";
   if (const int e = file_.write(text.data(), text.size())) {
     failed_ = true;
-    *error = reason(temporary_, e);
+    *error = reason(path_, e);
+    if (whole_ == 0) {
+      file_.discard();  // nothing recorded: no file to keep
+    } else {
+      *error += file_.truncate(whole_) == 0
+                    ? "; the recording up to then is kept in " + temporary_
+                    : "; the recording is kept in " + temporary_ + ", its last line cut short";
+    }
     return false;
   }
+  whole_ += text.size();
   return true;
 }
 
 bool RecordingFile::commit(std::string* error) {
   if (!file_.isOpen()) return false;
   if (failed_) {
-    *error = temporary_ + ": a write failed, the recording is incomplete";
+    *error = path_ + ": a write failed; the recording up to then is kept in " + temporary_;
     return false;
   }
   if (const int e = file_.commit()) {

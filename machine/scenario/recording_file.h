@@ -14,7 +14,10 @@ class RecordingFile {
  public:
   // Creates the temporary file. False, with the reason, when it cannot be made.
   bool open(const std::string& path, std::string* error);
-  // Writes one line (a newline is added). False, with the reason, once a write has failed; later
+  // Writes one line (a newline is added), whole or not at all: a write that fails part way (a full
+  // disk) is cut back to the end of the line before, so the temporary file holds whole lines that
+  // replay. False, with the reason and where the recording so far is kept, once a write has failed
+  // (when the first write fails there is nothing to keep, and the temporary file is removed); later
   // lines are then dropped.
   bool writeLine(const std::string& line, std::string* error);
   // Flushes the temporary file to disk, renames it to the target and flushes the folder.
@@ -26,6 +29,7 @@ class RecordingFile {
  private:
   dos::FileReplacement file_;
   bool failed_ = false;
+  std::size_t whole_ = 0;  // bytes of whole lines written
   std::string path_, temporary_;
 };
 

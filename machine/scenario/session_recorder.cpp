@@ -38,8 +38,9 @@ bool SessionRecorder::open(const std::string& path, std::string* error) {
   localtime_r(&now, &local);
   char date[32];
   std::strftime(date, sizeof date, "%Y-%m-%d %H:%M:%S", &local);
-  write("# " + header_ + ", recorded " + date);
-  write("# Replay it in a copy of the folder the program started in: replay PROGRAM FILE");
+  // One write: the file holds both lines or is removed (a disk full from the start).
+  write("# " + header_ + ", recorded " + date +
+        "\n# Replay it in a copy of the folder the program started in: replay PROGRAM FILE");
   if (writeError_.empty()) return true;
   *error = writeError_;
   return false;

@@ -56,6 +56,7 @@ e2e_drag 20 10 60 98
 e2e_wait 5
 e2e_expect_status 0
 [ -f "$run/session.scn" ] || e2e_fail "no recording after the program ended"
+[ -z "$(e2e_stderr)" ] || e2e_fail "a recording that went well has something to say: $(e2e_stderr)"
 ls "$run"/session.scn.*.part >/dev/null 2>&1 && e2e_fail "the temporary recording file was left"
 
 scn="$run/session.scn"

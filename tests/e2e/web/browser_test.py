@@ -401,6 +401,17 @@ def check_failures(browser, url, site_dir):
         wait_until(lambda: paintbox.status() == "paintbox running", "Restart starts paintbox again")
         paintbox.page.call("Page.close")
 
+    # Storage that refuses a file: the page says the file is not kept, and the program runs on.
+    paintbox = open_program(browser, url, "paintbox")
+    paintbox.front()
+    paintbox.page.evaluate("IDBObjectStore.prototype.put = function() { "
+                           "throw new DOMException('the disk is full', 'QuotaExceededError'); }")
+    paintbox.upload([("full", b"f")])
+    wait_until(lambda: paintbox.message() == "full could not be kept in the browser (it is lost when this page "
+               "closes): QuotaExceededError: the disk is full", lambda: f"the loss is told: {paintbox.message()!r}")
+    assert paintbox.status() == "paintbox running" and "full" in paintbox.files()
+    paintbox.page.call("Page.close")
+
     broken = tempfile.mkdtemp(prefix="uikit-web-broken-")
     try:
         shutil.copytree(site_dir, broken, dirs_exist_ok=True)

@@ -124,21 +124,22 @@ TEST(PngImage, BrokenOrOversizedFilesAreRefused) {
     const char* name;
     std::vector<uint8_t> bytes;
     Limits limits;
+    const char* reason;  // part of the error, where it is ours rather than libpng's
   };
   std::vector<uint8_t> badCrc = good;
   badCrc[30] ^= 0x55;  // inside the header chunk
   const Case cases[] = {
-      {"empty", {}, Limits{}},
-      {"not a PNG", {'G', 'I', 'F', '8', '9', 'a', 0, 0, 0, 0}, Limits{}},
-      {"signature only", std::vector<uint8_t>(good.begin(), good.begin() + 8), Limits{}},
-      {"cut short", std::vector<uint8_t>(good.begin(), good.end() - 20), Limits{}},
-      {"damaged header", badCrc, Limits{}},
-      {"too wide", good, Limits{39, 65535, size_t(1) << 22}},
-      {"too many pixels", good, Limits{65535, 65535, 1199}},
+      {"empty", {}, Limits{}, "not a PNG file"},
+      {"not a PNG", {'G', 'I', 'F', '8', '9', 'a', 0, 0, 0, 0}, Limits{}, "not a PNG file"},
+      {"signature only", std::vector<uint8_t>(good.begin(), good.begin() + 8), Limits{}, "ends early"},
+      {"cut short", std::vector<uint8_t>(good.begin(), good.end() - 20), Limits{}, "past the end"},
+      {"damaged header", badCrc, Limits{}, ""},
+      {"too wide", good, Limits{39, 65535, size_t(1) << 22}, ""},
+      {"too many pixels", good, Limits{65535, 65535, 1199}, "too large"},
       {"a pixel beyond the palette",
        simplePng(4, 1, PNG_FORMAT_RGB | PNG_FORMAT_FLAG_COLORMAP, {0, 1, 2, 3}, {1, 2, 3, 4, 5, 6, 7, 8, 9},
                  3),
-       Limits{}},
+       Limits{}, "colour 3 is beyond the palette of 3 colours"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -146,6 +147,7 @@ TEST(PngImage, BrokenOrOversizedFilesAreRefused) {
     error.clear();
     EXPECT_FALSE(decode(c.bytes.data(), c.bytes.size(), c.limits, &image, &error));
     EXPECT_FALSE(error.empty());
+    EXPECT_NE(error.find(c.reason), std::string::npos) << error;
     EXPECT_EQ(image.width, 0);
     EXPECT_TRUE(image.rgba.empty());
   }

@@ -3,13 +3,16 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "machine/dos/file_access.h"
 #include "machine/host/scripted/scripted_host.h"
+#include "machine/scenario/scenario.h"
 
 namespace machine::scenario {
 namespace {
@@ -260,6 +263,54 @@ TEST(SessionRecorder, WritesThroughATemporaryFileRenamedAtTheEnd) {
   EXPECT_FALSE(recorder.open("no/such/folder/x.scn", &error));
   EXPECT_NE(error.find("no/such/folder/x.scn"), std::string::npos) << error;
   EXPECT_NE(error.find("No such file or directory"), std::string::npos) << error;
+}
+
+int writesBeforeFull = 0;
+// A disk that fills: the write after `writesBeforeFull` more gets half of its bytes down, then ENOSPC.
+int fillTheDisk(dos::SaveStep step) {
+  return step == dos::SaveStep::Write && writesBeforeFull-- == 0 ? ENOSPC : 0;
+}
+
+// A disk that fills during a recording leaves whole lines that replay, and says where they are; one
+// full from the start leaves nothing.
+TEST(SessionRecorder, AFullDiskKeepsWholeLinesAndSaysWhere) {
+  const std::string path = "full_disk.scn", temporary = path + "." + std::to_string(getpid()) + ".part";
+  std::filesystem::remove(temporary);
+  {
+    ScriptedHost host;
+    PolledMachine machine;
+    SessionRecorder recorder(host, "prog");
+    writesBeforeFull = 0;
+    dos::setSaveFaultHook(fillTheDisk);
+    std::string error;
+    EXPECT_FALSE(recorder.open(path, &error));
+    dos::setSaveFaultHook(nullptr);
+    EXPECT_EQ(error, path + ": No space left on device");
+    EXPECT_FALSE(std::filesystem::exists(temporary));
+  }
+  ScriptedHost host;
+  PolledMachine machine;
+  SessionRecorder recorder(host, "prog");
+  writesBeforeFull = 3;  // the header, the clock and the press
+  dos::setSaveFaultHook(fillTheDisk);
+  std::string error;
+  ASSERT_TRUE(recorder.open(path, &error)) << error;
+  recorder.attach(&machine);
+  recorder.service(true);
+  host.setButtons(1);
+  host.advance(50 * ms);
+  host.setButtons(0);
+  EXPECT_FALSE(recorder.finish(0, &error));
+  dos::setSaveFaultHook(nullptr);
+  EXPECT_EQ(error, path + ": No space left on device; the recording up to then is kept in " + temporary);
+  const std::vector<std::string> kept = linesOf(temporary);
+  ASSERT_EQ(kept.size(), 4u);
+  EXPECT_EQ(kept.back(), "at 0 press left");
+  Scenario scenario;
+  ParseError parseError;
+  EXPECT_TRUE(loadScenario(temporary, scenario, parseError)) << parseError.line << ": " << parseError.message;
+  EXPECT_FALSE(std::filesystem::exists(path));
+  std::filesystem::remove(temporary);
 }
 
 }  // namespace

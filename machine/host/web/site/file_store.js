@@ -50,6 +50,7 @@ function openFileStore(folder, onOtherTabChanged) {
       t.oncomplete = resolve;
       t.onabort = () => reject(t.error || new Error('the storage refused the change'));
     });
+    done.catch(() => {});  // awaited below, unless `work` throws first
     const r = work(t.objectStore(STORE));
     const result = r === undefined ? undefined : request(r);
     await done;

@@ -31,14 +31,21 @@
     statusLine.textContent = text;
   }
 
-  // A message beside the status (a refused upload, a file the storage did not take) that goes again.
-  let messageTimer = 0;
-  function say(text) {
+  // A message beside the status (a refused upload) that goes again after a while; one about files
+  // the browser did not keep stays until a later file is kept.
+  let messageTimer = 0, lossShown = false;
+  function say(text, loss) {
     messageLine.textContent = text;
     clearTimeout(messageTimer);
-    messageTimer = setTimeout(() => {
-      messageLine.textContent = '';
-    }, MESSAGE_MS);
+    lossShown = !!loss;
+    if (!loss) {
+      messageTimer = setTimeout(() => {
+        messageLine.textContent = '';
+      }, MESSAGE_MS);
+    }
+  }
+  function kept() {
+    if (lossShown) say('');
   }
 
   // ---- Starting, failing and ending: 'loading', 'running', then 'ended' or 'stopped'.
@@ -303,13 +310,13 @@
     const t = audio.context.currentTime;
     clearTimeout(audio.rest);
     if (tone > 0) {
-      if (audio.context.state !== 'running') audio.context.resume();
+      if (audio.context.state !== 'running') audio.context.resume().catch(() => {});
       audio.oscillator.frequency.setValueAtTime(tone, t);
       audio.gain.gain.setValueAtTime(toneGain, t);
     } else {
       audio.gain.gain.setValueAtTime(0, t);
       // A silent context still renders: let it rest until the next tone.
-      audio.rest = setTimeout(() => audio.context.suspend(), 3000);
+      audio.rest = setTimeout(() => audio.context.suspend().catch(() => {}), 3000);
     }
   }
 
@@ -332,7 +339,7 @@
   document.addEventListener('fullscreenchange', fit);
 
   function toggleFullscreen() {
-    if (document.fullscreenElement) document.exitFullscreen();
+    if (document.fullscreenElement) document.exitFullscreen().catch(() => {});
     else if (stage.requestFullscreen) stage.requestFullscreen().catch(() => {});
   }
   fullscreenButton.addEventListener('click', () => {
@@ -368,6 +375,7 @@
   // and what other tabs change in the store comes into the folder.
   const store = openFileStore(folder, name => fetchStored(name));
   const changed = new Set();  // names changed by this tab and not yet handed to the store
+  const unstored = new Map();  // name: how many of this tab's changes the store has still to take
   let storing = Promise.resolve();
   let fromStore = false;      // the folder is being brought up to the store's state
 
@@ -384,13 +392,19 @@
     changed.clear();
     for (const name of names) {
       const path = folder + '/' + name;
+      unstored.set(name, (unstored.get(name) || 0) + 1);
       storing = storing.then(() => {
         // What the folder holds when the store's turn comes: the file, or nothing.
         if (isFile(path)) return store.write(name, FS.readFile(path), FS.stat(path).mode);
         return store.remove(name);
-      }).catch(error => {
-        say(name + ' could not be kept in the browser: ' + reasonOf(error));
-      }).then(listFiles);
+      }).then(kept, error => {
+        say(name + ' could not be kept in the browser (it is lost when this page closes): ' +
+            reasonOf(error), true);
+      }).then(() => {
+        if (unstored.get(name) > 1) unstored.set(name, unstored.get(name) - 1);
+        else unstored.delete(name);
+        listFiles();
+      });
     }
   }
 
@@ -437,7 +451,7 @@
 
   // Puts the stored state of `name` into the folder (another tab changed it).
   function takeStored(name, record) {
-    if (changed.has(name)) return;  // this tab's own change comes later and wins
+    if (changed.has(name) || unstored.has(name)) return;  // this tab's own change comes later and wins
     const path = folder + '/' + name;
     fromStore = true;
     try {
