@@ -31,7 +31,7 @@ Pc& pc() {
 }
 
 void biosTimerHandler() {
-  pc().bios().advanceTicks(1);
+  pc().advanceClock(1);
 }
 
 void mouseDriverEntry() {}
@@ -49,6 +49,11 @@ void Pc::reset(machine::host::Host& host) {
   held_ = false;
   delivering_ = false;
   polls_.clear();
+  readsClock_ = false;
+  speakerHz_ = 0;
+  handlerNews_ = INT64_MIN / 2;
+  lastChain_ = -1;
+  chainInterval_ = 0;
   ending_ = false;
   exitRequested_ = false;
   requestedStatus_ = 0;
@@ -59,7 +64,12 @@ MouseScreen Pc::mouseScreen() const {
 }
 
 void Pc::enter(bool idle, Ending ending) {
-  serviceHost(idle);
+  // A handler's own calls are no news to the host: only what they change (the screen, the speaker)
+  // is, and the host sees that itself.
+  if (delivering_)
+    serviceInterruptHost();
+  else
+    serviceHost(idle);
   deliverInterrupts();
   if (ending == Ending::allowed) endIfRequested();
 }
@@ -67,6 +77,14 @@ void Pc::enter(bool idle, Ending ending) {
 void Pc::serviceHost(bool idle) {
   try {
     host().service(idle);
+  } catch (const machine::host::ProgramExit& exit) {
+    holdExit(exit.status);
+  }
+}
+
+void Pc::serviceInterruptHost() {
+  try {
+    host().serviceInterrupt();
   } catch (const machine::host::ProgramExit& exit) {
     holdExit(exit.status);
   }
@@ -116,6 +134,7 @@ void Pc::deliverInterrupts() {
     explicit Delivering(bool& f) : flag(f) { flag = true; }
     ~Delivering() { flag = false; }
   } delivering(delivering_);
+  const uint64_t seenBefore = video_.generation() + mouse_.generation();
   int64_t calls = 0;
   for (;;) {
     int64_t pending = timer_.pending(now);
@@ -123,7 +142,7 @@ void Pc::deliverInterrupts() {
     if (!programTimerHandler()) {
       // The BIOS's handler only counts: do all due periods at once.
       timer_.markDelivered(pending);
-      if (vectors_[kTimerVector] != nullptr) bios_.advanceTicks(pending);
+      if (vectors_[kTimerVector] != nullptr) advanceClock(pending);
       break;
     }
     if (calls == kMaxCatchUp) {
@@ -135,6 +154,40 @@ void Pc::deliverInterrupts() {
     ++calls;
     vectors_[kTimerVector]();
   }
+  if (video_.generation() + mouse_.generation() != seenBefore) handlerNews_ = now;
+}
+
+void Pc::advanceClock(int64_t periods) {
+  bios_.advanceTicks(periods);
+  readsClock_ = false;
+  if (!delivering_ || !programTimerHandler()) return;
+  // The program's handler chains to the BIOS's: when it next will is when the next tick comes.
+  const int64_t end = timer_.lastPeriodEnd();
+  if (lastChain_ >= 0 && end > lastChain_) chainInterval_ = end - lastChain_;
+  lastChain_ = end;
+}
+
+void Pc::holdInterrupts(bool held) {
+  if (!held && held_ && !delivering_) handlerNews_ = host().now();
+  held_ = held;
+}
+
+void Pc::setSpeaker(unsigned hz) {
+  if (hz != speakerHz_ && delivering_) handlerNews_ = host().now();
+  speakerHz_ = hz;
+  host().speaker(hz);
+}
+
+// A handler of the program's own may do anything at any interrupt; the BIOS's only counts, which
+// matters only to a program that reads the count.
+int64_t Pc::nextTimerInterrupt() {
+  if (held_ || vectors_[kTimerVector] == nullptr) return INT64_MAX;
+  const int64_t next = timer_.nextPeriodEnd();
+  if (!programTimerHandler()) return readsClock_ ? next : INT64_MAX;
+  // A quiet handler that chains regularly is woken where it is expected to chain next (a tick the
+  // program may be waiting for); any other is woken at every interrupt.
+  if (host().now() - handlerNews_ < kQuietAfter || chainInterval_ <= 0) return next;
+  return std::min(std::max(next, lastChain_ + chainInterval_), next + kQuietAfter);
 }
 
 void Pc::sleepUntil(int64_t time) {

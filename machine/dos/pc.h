@@ -66,7 +66,9 @@ class Pc final : public machine::host::Machine {
 
   InterruptHandler vector(int number) const { return vectors_[uint8_t(number)]; }
   void setVector(int number, InterruptHandler handler) { vectors_[uint8_t(number)] = handler; }
-  void holdInterrupts(bool held) { held_ = held; }
+  // A program holds interrupts off to change what it shares with its handler: the handler may make
+  // news (a tone queued) at its next interrupts, so it is not quiet then.
+  void holdInterrupts(bool held);
 
   // What polls last answered, so a repeated poll with the same answer counts as idle.
   PollRecord& polls() { return polls_; }
@@ -79,13 +81,31 @@ class Pc final : public machine::host::Machine {
   void keyTyped(uint8_t scanCode, uint8_t character) override;
   void modifiersChanged(uint8_t biosShiftFlags) override;
   uint64_t buttonReads() override { return buttonReads_; }
-  int64_t nextTimerInterrupt() override { return timer_.nextPeriodEnd(); }
+  int64_t nextTimerInterrupt() override;
   void countButtonRead() { ++buttonReads_; }
+
+  // The program has read the BIOS tick count or the clock: until the next tick it may be waiting for
+  // that tick, so an idle host wakes for it. Reads from inside an interrupt handler do not count.
+  void clockRead() {
+    if (!delivering_) readsClock_ = true;
+  }
+  bool readsClock() const { return readsClock_; }
+  // The BIOS's timer handler `periods` times: the tick count advances, and the program has not read
+  // the new count yet.
+  void advanceClock(int64_t periods);
+  // The speaker service: `hz` 0 silences it.
+  void setSpeaker(unsigned hz);
+
+  // A handler of the program's own that has changed neither the screen nor the speaker for this long
+  // (µs) is quiet: an idle host wakes for it only when it is expected to chain to the BIOS's handler,
+  // and the periods in between are handed to it then, together.
+  static constexpr int64_t kQuietAfter = 1000000;
 
  private:
   void deliverInterrupts();
   void serviceHost(bool idle);
   void sleepHost(int64_t until);
+  void serviceInterruptHost();
   void holdExit(int status);
   void endIfRequested();
   bool programTimerHandler() const;
@@ -100,6 +120,13 @@ class Pc final : public machine::host::Machine {
   bool delivering_ = false;
   PollRecord polls_;
   uint64_t buttonReads_ = 0;
+  bool readsClock_ = false;
+  unsigned speakerHz_ = 0;
+  // What the program's handler did: when it last changed the screen or the speaker, and the end times
+  // of the periods in which it last called the BIOS's handler, and how far apart the last two were.
+  int64_t handlerNews_ = INT64_MIN / 2;
+  int64_t lastChain_ = -1;
+  int64_t chainInterval_ = 0;
   bool ending_ = false;
   bool exitRequested_ = false;
   int requestedStatus_ = 0;
