@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "machine/host/png/png_image.h"
+#include "machine/formats/png_image.h"
 
 namespace {
 

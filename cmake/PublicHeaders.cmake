@@ -32,5 +32,10 @@ set(UIKIT_PUBLIC_HEADERS
     machine/host/changed_area.h
     machine/host/scripted/scripted_host.h
     machine/host/window_icon.h
-    machine/host/entry/program_entry.h
-    machine/host/entry/program_info.h)
+    machine/launch/launch_program.h
+    machine/launch/program_info.h)
+# Headers installed under the place their successors had before, forwarding to them, so that programs
+# written against that place still build: (source, installed as) pairs.
+set(UIKIT_FORWARDING_HEADERS
+    machine/launch/forwarding/program_entry.h machine/host/entry/program_entry.h
+    machine/launch/forwarding/program_info.h machine/host/entry/program_info.h)

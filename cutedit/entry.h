@@ -1,7 +1,7 @@
 // The entry of cutedit: what the program does from start to end. main.cpp and the replay tool call it.
 #pragma once
 
-#include "machine/host/entry/program_info.h"
+#include "machine/launch/program_info.h"
 
 namespace cutedit {
 

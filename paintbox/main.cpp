@@ -1,5 +1,5 @@
 // paintbox in a window of its own.
-#include "machine/host/entry/program_entry.h"
+#include "machine/launch/launch_program.h"
 #include "paintbox/entry.h"
 
 int main(int argc, char** argv) {

@@ -1,5 +1,5 @@
 // tour in a window of its own.
-#include "machine/host/entry/program_entry.h"
+#include "machine/launch/launch_program.h"
 #include "tour/entry.h"
 
 int main(int argc, char** argv) {

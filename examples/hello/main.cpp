@@ -4,7 +4,7 @@
 
 #include "machine/dos/runtime.h"
 #include "machine/graphics/graphics.h"
-#include "machine/host/entry/program_entry.h"
+#include "machine/launch/launch_program.h"
 #include "uikit/controls/button.h"
 #include "uikit/controls/panel.h"
 #include "uikit/pictures/text_output.h"

@@ -160,7 +160,8 @@ bool MouseDriverState::cursorShown() const {
 
 machine::host::CursorImage MouseDriverState::cursorImage(const MouseScreen& screen) const {
   machine::host::CursorImage image;
-  image.visible = screen.width > 0 && cursorShown();
+  image.shownByDriver = cursorShown();
+  image.visible = screen.width > 0 && image.shownByDriver;
   image.x = screen.doubled() ? x_ / 2 : x_;
   image.y = y_;
   image.hotX = hotX_;

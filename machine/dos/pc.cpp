@@ -242,7 +242,7 @@ machine::host::Frame Pc::frame() {
   MouseScreen screen = mouseScreen();
   if (f.width == 0) screen.width = 0;
   f.cursor = mouse_.cursorImage(screen);
-  if (!mouseDriverPresent()) f.cursor.visible = false;
+  if (!mouseDriverPresent()) f.cursor.visible = f.cursor.shownByDriver = false;
   // Both counters only grow, so their sum changes whenever either does.
   f.generation = video.generation() + mouse_.generation();
   f.changed = video.changedArea();

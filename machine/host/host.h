@@ -13,6 +13,9 @@ namespace machine::host {
 /// The mouse cursor the host draws over the presented page, from the driver's masks.
 struct CursorImage {
   bool visible = false;  ///< false while the cursor is hidden
+  /// The mouse driver's own state: shown by its show counter, also in text mode, where nothing is
+  /// drawn (visible is then false).
+  bool shownByDriver = false;
   /// @{ Screen pixel under the hot spot.
   int x = 0, y = 0;
   /// @}

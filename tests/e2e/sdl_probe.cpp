@@ -13,7 +13,7 @@
 #include "machine/dos/mouse_driver.h"
 #include "machine/dos/runtime.h"
 #include "machine/graphics/graphics.h"
-#include "machine/host/sdl/run_with_sdl.h"
+#include "machine/launch/run_in_window.h"
 
 namespace {
 

@@ -25,11 +25,16 @@ if ! ls "$work"/*.h.cpp | xargs -P "$(nproc)" -I{} \
   exit 1
 fi
 for internal in machine/dos/pc.h machine/graphics/canvas.h machine/host/sdl/sdl_window.h \
-                uikit/controls/press_test.h tools/replay/runner.h; do
+                uikit/controls/press_test.h machine/scenario/runner.h; do
   if [ -e "$prefix/include/$internal" ]; then
     echo "FAIL: the internal header $internal is installed"
     exit 1
   fi
+done
+
+# Programs written against the entry's former place still find it.
+for former in machine/host/entry/program_entry.h machine/host/entry/program_info.h; do
+  [ -e "$prefix/include/$former" ] || { echo "FAIL: $former is not installed"; exit 1; }
 done
 
 # play NAME EXECUTABLE: the program names its own version, its scenario passes, and a failure of

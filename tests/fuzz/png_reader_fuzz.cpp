@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "machine/host/png/png_image.h"
+#include "machine/formats/png_image.h"
 #include "tests/fuzz/fuzz_machine.h"
 #include "tools/picconv/colour_match.h"
 #include "tools/picconv/system_file.h"

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <string>
 
+#include "machine/scenario/scenario.h"
 #include "tests/fuzz/fuzz_machine.h"
-#include "tools/replay/scenario.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::writeFile("fz.scn", data, size);

@@ -13,11 +13,11 @@
 
 #include "cutedit/entry.h"
 #include "machine/dos/file_access.h"
+#include "machine/scenario/runner.h"
+#include "machine/scenario/scenario.h"
 #include "paintbox/entry.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/scratch_folder.h"
-#include "tools/replay/runner.h"
-#include "tools/replay/scenario.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "machine/host/png/png_image.h"
+#include "machine/formats/png_image.h"
 
 namespace png = machine::host::png;
 

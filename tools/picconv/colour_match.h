@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "machine/host/png/png_image.h"
+#include "machine/formats/png_image.h"
 
 namespace picconv {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "machine/host/png/png_image.h"
+#include "machine/formats/png_image.h"
 #include "tools/picconv/colour_match.h"
 #include "tools/picconv/file_io.h"
 #include "tools/picconv/system_file.h"

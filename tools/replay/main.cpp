@@ -3,9 +3,9 @@
 #include <cstring>
 
 #include "cutedit/entry.h"
+#include "machine/launch/play_scenario_file.h"
 #include "paintbox/entry.h"
 #include "tools/replay/demo_program.h"
-#include "tools/replay/play_file.h"
 #include "tour/entry.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <ctime>
 #include <string>
 
+#include "machine/formats/png_image.h"
 #include "machine/host/host.h"
-#include "machine/host/png/png_image.h"
 
 namespace machine::host::png {
 

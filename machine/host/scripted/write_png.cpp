@@ -1,7 +1,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "machine/host/png/png_image.h"
+#include "machine/formats/png_image.h"
 #include "machine/host/scripted/scripted_host.h"
 
 namespace machine::host {

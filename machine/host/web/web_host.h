@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "machine/host/compose_frame.h"
-#include "machine/host/entry/program_info.h"
 #include "machine/host/host.h"
 #include "machine/host/input_pacing.h"
+#include "machine/launch/program_info.h"
 
 namespace machine::host {
 
