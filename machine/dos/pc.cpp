@@ -49,7 +49,8 @@ void Pc::reset(machine::host::Host& host) {
   held_ = false;
   delivering_ = false;
   polls_.clear();
-  readsClock_ = false;
+  ticksCounted_ = 0;
+  clockReadAt_ = INT64_MIN / 2;
   speakerHz_ = 0;
   handlerNews_ = INT64_MIN / 2;
   lastChain_ = -1;
@@ -159,7 +160,7 @@ void Pc::deliverInterrupts() {
 
 void Pc::advanceClock(int64_t periods) {
   bios_.advanceTicks(periods);
-  readsClock_ = false;
+  ticksCounted_ += periods;
   if (!delivering_ || !programTimerHandler()) return;
   // The program's handler chains to the BIOS's: when it next will is when the next tick comes.
   const int64_t end = timer_.lastPeriodEnd();
@@ -183,7 +184,7 @@ void Pc::setSpeaker(unsigned hz) {
 int64_t Pc::nextTimerInterrupt() {
   if (held_ || vectors_[kTimerVector] == nullptr) return INT64_MAX;
   const int64_t next = timer_.nextPeriodEnd();
-  if (!programTimerHandler()) return readsClock_ ? next : INT64_MAX;
+  if (!programTimerHandler()) return readsClock() ? next : INT64_MAX;
   // A quiet handler that chains regularly is woken where it is expected to chain next (a tick the
   // program may be waiting for); any other is woken at every interrupt.
   if (host().now() - handlerNews_ < kQuietAfter || chainInterval_ <= 0) return next;

@@ -84,14 +84,15 @@ class Pc final : public machine::host::Machine {
   int64_t nextTimerInterrupt() override;
   void countButtonRead() { ++buttonReads_; }
 
-  // The program has read the BIOS tick count or the clock: until the next tick it may be waiting for
-  // that tick, so an idle host wakes for it. Reads from inside an interrupt handler do not count.
+  // The program has read the BIOS tick count or the clock. Reads from inside an interrupt handler do
+  // not count.
   void clockRead() {
-    if (!delivering_) readsClock_ = true;
+    if (!delivering_) clockReadAt_ = ticksCounted_;
   }
-  bool readsClock() const { return readsClock_; }
-  // The BIOS's timer handler `periods` times: the tick count advances, and the program has not read
-  // the new count yet.
+  // Whether the program reads the clock: it did since the tick before the last one, so it may be
+  // waiting for the next tick, and an idle host wakes for it.
+  bool readsClock() const { return ticksCounted_ - clockReadAt_ <= 1; }
+  // The BIOS's timer handler `periods` times: the tick count advances.
   void advanceClock(int64_t periods);
   // The speaker service: `hz` 0 silences it.
   void setSpeaker(unsigned hz);
@@ -120,7 +121,8 @@ class Pc final : public machine::host::Machine {
   bool delivering_ = false;
   PollRecord polls_;
   uint64_t buttonReads_ = 0;
-  bool readsClock_ = false;
+  int64_t ticksCounted_ = 0;             // BIOS ticks since power-on
+  int64_t clockReadAt_ = INT64_MIN / 2;  // ticksCounted_ at the program's last clock read
   unsigned speakerHz_ = 0;
   // What the program's handler did: when it last changed the screen or the speaker, and the end times
   // of the periods in which it last called the BIOS's handler, and how far apart the last two were.

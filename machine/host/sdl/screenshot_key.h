@@ -22,6 +22,8 @@ class ScreenshotKey {
   void take(const Frame& frame, SDL_Window* window, int64_t now);
   // Gives the window its title back once the message has been shown long enough.
   void update(SDL_Window* window, int64_t now);
+  // When the title goes back (µs of the host's clock); INT64_MAX while no message shows.
+  int64_t messageEnd() const { return messageUntil_ < 0 ? INT64_MAX : messageUntil_; }
 
  private:
   std::string programName_;

@@ -23,14 +23,14 @@ int ignoreLateWindowErrors(Display* display, XErrorEvent* event) {
 void tolerateLateWindowErrors() {
   static bool installed = false;
   if (installed) return;
-  void* x11 = dlopen("libX11.so.6", RTLD_NOW | RTLD_NOLOAD);
+  // Loaded here and kept: SDL's X11 driver then finds the library, and this handler, in place.
+  void* x11 = dlopen("libX11.so.6", RTLD_NOW);
   if (x11 == nullptr) return;
   auto set = reinterpret_cast<SetErrorHandler>(dlsym(x11, "XSetErrorHandler"));
   if (set != nullptr) {
     previous = set(ignoreLateWindowErrors);
     installed = true;
   }
-  dlclose(x11);
 }
 
 }  // namespace machine::host
