@@ -1,5 +1,7 @@
 """CPU use of an idle program page in headless Chromium beside a blank page's, in % of one core
-(and beside a page that only runs a timer at the BIOS clock's rate, 18.2 Hz).
+(and beside a page that only runs a timer at the BIOS clock's rate, 18.2 Hz), with the goals: an
+idle program page at most 0.5 % above the blank page, the tour's page with its wheel turning at most
+2.5 %.
 
     python3 bench/measure_web_idle.py [SITE_DIR [SECONDS]]
 
@@ -47,7 +49,9 @@ def main():
     finally:
         site.close()
     for name in ("timer", "paintbox", "cutedit", "tour"):
-        print(f"{name} idle above the blank page: {results[name] - results['blank']:+.2f} % of a core")
+        goal = {"paintbox": "   (goal <= +0.5 %)", "cutedit": "   (goal <= +0.5 %)",
+                "tour": f"   (goal: {results[name]:.2f} % <= 2.5 % with the wheel turning)"}.get(name, "")
+        print(f"{name} idle above the blank page: {results[name] - results['blank']:+.2f} % of a core{goal}")
 
 
 if __name__ == "__main__":

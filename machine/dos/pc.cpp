@@ -51,6 +51,7 @@ void Pc::reset(machine::host::Host& host) {
   polls_.clear();
   ticksCounted_ = 0;
   clockReadAt_ = INT64_MIN / 2;
+  tickUnread_ = false;
   speakerHz_ = 0;
   handlerNews_ = INT64_MIN / 2;
   lastChain_ = -1;
@@ -67,10 +68,11 @@ MouseScreen Pc::mouseScreen() const {
 void Pc::enter(bool idle, Ending ending) {
   // A handler's own calls are no news to the host: only what they change (the screen, the speaker)
   // is, and the host sees that itself.
+  // A tick the program has not read yet, while it reads the clock, is news for it.
   if (delivering_)
     serviceInterruptHost();
   else
-    serviceHost(idle);
+    serviceHost(idle && !tickUnread_);
   deliverInterrupts();
   if (ending == Ending::allowed) endIfRequested();
 }
@@ -161,6 +163,7 @@ void Pc::deliverInterrupts() {
 void Pc::advanceClock(int64_t periods) {
   bios_.advanceTicks(periods);
   ticksCounted_ += periods;
+  if (readsClock()) tickUnread_ = true;
   if (!delivering_ || !programTimerHandler()) return;
   // The program's handler chains to the BIOS's: when it next will is when the next tick comes.
   const int64_t end = timer_.lastPeriodEnd();

@@ -87,7 +87,9 @@ class Pc final : public machine::host::Machine {
   // The program has read the BIOS tick count or the clock. Reads from inside an interrupt handler do
   // not count.
   void clockRead() {
-    if (!delivering_) clockReadAt_ = ticksCounted_;
+    if (delivering_) return;
+    clockReadAt_ = ticksCounted_;
+    tickUnread_ = false;
   }
   // Whether the program reads the clock: it did since the tick before the last one, so it may be
   // waiting for the next tick, and an idle host wakes for it.
@@ -123,6 +125,7 @@ class Pc final : public machine::host::Machine {
   uint64_t buttonReads_ = 0;
   int64_t ticksCounted_ = 0;             // BIOS ticks since power-on
   int64_t clockReadAt_ = INT64_MIN / 2;  // ticksCounted_ at the program's last clock read
+  bool tickUnread_ = false;              // a tick came that the program, reading the clock, has not read
   unsigned speakerHz_ = 0;
   // What the program's handler did: when it last changed the screen or the speaker, and the end times
   // of the periods in which it last called the BIOS's handler, and how far apart the last two were.
