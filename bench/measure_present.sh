@@ -20,6 +20,9 @@ hz=$(getconf CLK_TCK)
 xvfb_ticks() { sed 's/.*) //' "/proc/$E2E_XVFB_PID/stat" | awk '{print $12 + $13}'; }
 # wakeups: how many times the program's main thread has given up the processor by itself so far.
 wakeups() { awk '/^voluntary_ctxt_switches/ {print $2}' "/proc/$E2E_PID/status"; }
+# cpu_ns: the program's processor time so far in nanoseconds, all its threads (the scheduler's own
+# count, finer than the clock ticks of utime + stime).
+cpu_ns() { cat /proc/"$E2E_PID"/task/*/schedstat 2>/dev/null | awk '{n += $1} END {printf "%.0f", n}'; }
 
 # start PROGRAM: starts it and waits until its start-up has passed.
 start() {
@@ -58,23 +61,26 @@ park() {
 measure() {
   local label=$1 goal=$2 wake_goal=$3
   shift 3
-  local p0 x0 w0 t0 p1 x1 w1 t1
+  local p0 x0 w0 n0 t0 p1 x1 w1 n1 t1
   p0=$(e2e_cpu_ticks)
   x0=$(xvfb_ticks)
   w0=$(wakeups)
+  n0=$(cpu_ns)
   t0=$(date +%s%N)
   "$@"
   p1=$(e2e_cpu_ticks)
   x1=$(xvfb_ticks)
   w1=$(wakeups)
+  n1=$(cpu_ns)
   t1=$(date +%s%N)
   awk -v l="$label" -v g="$goal" -v wg="$wake_goal" -v p=$((p1 - p0)) -v x=$((x1 - x0)) -v w=$((w1 - w0)) \
-    -v hz="$hz" -v ns=$((t1 - t0)) \
-    'BEGIN { s = ns / 1e9; printf "%-34s %6.2f %% (goal <= %4s %%)  %6.1f wake-ups/s (goal %s)  Xvfb %5.1f %%\n",
-             l, 100 * p / hz / s, g, w / s, wg, 100 * x / hz / s }'
+    -v n=$((n1 - n0)) -v hz="$hz" -v ns=$((t1 - t0)) \
+    'BEGIN { s = ns / 1e9; printf "%-32s %6.2f %% (%5.3f %%) (goal <= %4s %%) %6.1f wake-ups/s (goal %s)  Xvfb %5.1f %%\n",
+             l, 100 * p / hz / s, 100 * n / ns, g, w / s, wg, 100 * x / hz / s }'
 }
 
-echo "percent of one core over ${seconds} s, $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg)"
+echo "percent of one core over ${seconds} s (utime + stime, and in brackets the scheduler's count)," \
+  "$(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg)"
 for program in ${MEASURE_PROGRAMS:-paintbox cutedit tour}; do
   start "$program"
   case $program in

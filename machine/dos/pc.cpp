@@ -49,11 +49,13 @@ void Pc::reset(machine::host::Host& host) {
   held_ = false;
   delivering_ = false;
   polls_.clear();
-  ticksCounted_ = 0;
+  clockAdvances_ = 0;
   clockReadAt_ = INT64_MIN / 2;
   tickUnread_ = false;
   speakerHz_ = 0;
   handlerNews_ = INT64_MIN / 2;
+  news_ = now;
+  newsGeneration_ = video_.generation() + mouse_.generation();
   lastChain_ = -1;
   chainInterval_ = 0;
   ending_ = false;
@@ -68,11 +70,14 @@ MouseScreen Pc::mouseScreen() const {
 void Pc::enter(bool idle, Ending ending) {
   // A handler's own calls are no news to the host: only what they change (the screen, the speaker)
   // is, and the host sees that itself.
-  // A tick the program has not read yet, while it reads the clock, is news for it.
-  if (delivering_)
+  // A tick the program has not read yet, while it reads the clock, is news for it (a program that
+  // has stopped reading it stops reading the clock a tick later).
+  if (delivering_) {
     serviceInterruptHost();
-  else
-    serviceHost(idle && !tickUnread_);
+  } else {
+    if (video_.generation() + mouse_.generation() != newsGeneration_) noteNews();
+    serviceHost(idle && !(tickUnread_ && readsClock()));
+  }
   deliverInterrupts();
   if (ending == Ending::allowed) endIfRequested();
 }
@@ -161,9 +166,10 @@ void Pc::deliverInterrupts() {
 }
 
 void Pc::advanceClock(int64_t periods) {
+  const bool reading = readsClock();
   bios_.advanceTicks(periods);
-  ticksCounted_ += periods;
-  if (readsClock()) tickUnread_ = true;
+  ++clockAdvances_;
+  if (reading) tickUnread_ = true;
   if (!delivering_ || !programTimerHandler()) return;
   // The program's handler chains to the BIOS's: when it next will is when the next tick comes.
   const int64_t end = timer_.lastPeriodEnd();
@@ -176,8 +182,16 @@ void Pc::holdInterrupts(bool held) {
   held_ = held;
 }
 
+void Pc::noteNews() {
+  news_ = host().now();
+  newsGeneration_ = video_.generation() + mouse_.generation();
+}
+
 void Pc::setSpeaker(unsigned hz) {
-  if (hz != speakerHz_ && delivering_) handlerNews_ = host().now();
+  if (hz != speakerHz_) {
+    if (delivering_) handlerNews_ = host().now();
+    noteNews();
+  }
   speakerHz_ = hz;
   host().speaker(hz);
 }
@@ -187,7 +201,13 @@ void Pc::setSpeaker(unsigned hz) {
 int64_t Pc::nextTimerInterrupt() {
   if (held_ || vectors_[kTimerVector] == nullptr) return INT64_MAX;
   const int64_t next = timer_.nextPeriodEnd();
-  if (!programTimerHandler()) return readsClock() ? next : INT64_MAX;
+  if (!programTimerHandler()) {
+    if (!readsClock()) return INT64_MAX;
+    const int64_t now = host().now();
+    const int64_t quietFor = now - news_ - kQuietAfter;
+    if (quietFor <= 0) return next;
+    return std::max(next, now + std::min(quietFor, kQuietAfter));
+  }
   // A quiet handler that chains regularly is woken where it is expected to chain next (a tick the
   // program may be waiting for); any other is woken at every interrupt.
   if (host().now() - handlerNews_ < kQuietAfter || chainInterval_ <= 0) return next;
@@ -259,18 +279,22 @@ void Pc::frameShown() {
 
 void Pc::pointerMoved(int x, int y) {
   mouse_.pointerMoved(x, y, mouseScreen());
+  noteNews();
 }
 
 void Pc::buttonsChanged(unsigned buttons) {
   mouse_.buttonsChanged(buttons);
+  noteNews();
 }
 
 void Pc::keyTyped(uint8_t scanCode, uint8_t character) {
   keyboard_.push(scanCode, character);
+  noteNews();
 }
 
 void Pc::modifiersChanged(uint8_t biosShiftFlags) {
   bios_.setShiftFlags(biosShiftFlags);
+  noteNews();
 }
 
 }  // namespace dos

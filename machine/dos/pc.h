@@ -88,20 +88,22 @@ class Pc final : public machine::host::Machine {
   // not count.
   void clockRead() {
     if (delivering_) return;
-    clockReadAt_ = ticksCounted_;
+    clockReadAt_ = clockAdvances_;
     tickUnread_ = false;
   }
-  // Whether the program reads the clock: it did since the tick before the last one, so it may be
+  // Whether the program reads the clock: it did since the count last went up but one, so it may be
   // waiting for the next tick, and an idle host wakes for it.
-  bool readsClock() const { return ticksCounted_ - clockReadAt_ <= 1; }
+  bool readsClock() const { return clockAdvances_ - clockReadAt_ <= 1; }
   // The BIOS's timer handler `periods` times: the tick count advances.
   void advanceClock(int64_t periods);
   // The speaker service: `hz` 0 silences it.
   void setSpeaker(unsigned hz);
 
-  // A handler of the program's own that has changed neither the screen nor the speaker for this long
-  // (µs) is quiet: an idle host wakes for it only when it is expected to chain to the BIOS's handler,
-  // and the periods in between are handed to it then, together.
+  // What is quiet for this long (µs) wakes an idle host less often. A handler of the program's own
+  // that has changed neither the screen nor the speaker: only when it is expected to chain to the
+  // BIOS's handler, the periods in between handed to it then, together. A program that reads the
+  // clock but has shown nothing new (screen, speaker) and had no input: at ever longer intervals, at
+  // most this long, instead of at every tick.
   static constexpr int64_t kQuietAfter = 1000000;
 
  private:
@@ -111,6 +113,7 @@ class Pc final : public machine::host::Machine {
   void serviceInterruptHost();
   void holdExit(int status);
   void endIfRequested();
+  void noteNews();
   bool programTimerHandler() const;
 
   VideoMemory video_;
@@ -123,13 +126,17 @@ class Pc final : public machine::host::Machine {
   bool delivering_ = false;
   PollRecord polls_;
   uint64_t buttonReads_ = 0;
-  int64_t ticksCounted_ = 0;             // BIOS ticks since power-on
-  int64_t clockReadAt_ = INT64_MIN / 2;  // ticksCounted_ at the program's last clock read
+  int64_t clockAdvances_ = 0;            // times the tick count went up (by one or more ticks at once)
+  int64_t clockReadAt_ = INT64_MIN / 2;  // clockAdvances_ at the program's last clock read
   bool tickUnread_ = false;              // a tick came that the program, reading the clock, has not read
   unsigned speakerHz_ = 0;
   // What the program's handler did: when it last changed the screen or the speaker, and the end times
   // of the periods in which it last called the BIOS's handler, and how far apart the last two were.
   int64_t handlerNews_ = INT64_MIN / 2;
+  // When the program last changed the screen or the speaker or had input, and the screen's count
+  // of changes then.
+  int64_t news_ = 0;
+  uint64_t newsGeneration_ = 0;
   int64_t lastChain_ = -1;
   int64_t chainInterval_ = 0;
   bool ending_ = false;

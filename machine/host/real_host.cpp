@@ -18,9 +18,9 @@ void RealHost::service(bool idle) {
     moveHold_.programIdle(t);
     // What the program drew before it went idle is shown (or its present is waited for) first.
     presentIfDue(t);
-    waitForNews(t);
+    const bool events = waitForNews(t);
     const int64_t after = elapsed();
-    if (pump(after)) idleRun_.end();
+    if (pump(after, events)) idleRun_.end();
     presentIfDue(after);
     afterWait(after);
   } else {
@@ -38,14 +38,14 @@ void RealHost::service(bool idle) {
 
 // Nothing new for a while: block until input, the next timer interrupt the program can notice, a
 // due present, the end of a hold on queued input, or the host's own work.
-void RealHost::waitForNews(int64_t t) {
+bool RealHost::waitForNews(int64_t t) {
   int64_t until = ownWake(t);
   if (machine_ != nullptr) {
     const int64_t timer = machine_->nextTimerInterrupt();
     if (timer != INT64_MAX) until = std::min(until, timer - startOfDay_);
   }
   if (!queue_.empty()) until = std::min({until, buttonHold_.lookAgain(t), moveHold_.lookAgain(t)});
-  waitIdle(t, until, presentPending_);
+  return waitIdle(t, until, presentPending_);
 }
 
 void RealHost::sleepUntil(int64_t time) {
@@ -108,9 +108,9 @@ bool RealHost::holding(int64_t t) const {
   return buttonHold_.holding(t, machine_ != nullptr ? machine_->buttonReads() : 0);
 }
 
-bool RealHost::pump(int64_t t) {
+bool RealHost::pump(int64_t t, bool look) {
   nextPump_ = t + kPumpInterval;
-  takeEvents(t);
+  if (look) takeEvents(t);
   if (machine_ == nullptr) {
     queue_.clear();
     return false;

@@ -51,8 +51,9 @@ class RealHost : public Host {
   // Shows the frame: only what changed and the cursor, or all of it when `whole`.
   virtual void show(const Frame& frame, bool whole, int64_t t) = 0;
   // Blocks until an event waits in the host, `until` (µs of elapsed, INT64_MAX for no limit) or, with
-  // `forPresent`, until a present is allowed.
-  virtual void waitIdle(int64_t t, int64_t until, bool forPresent) = 0;
+  // `forPresent`, until a present is allowed. False when the wait ended with no event waiting, so that
+  // the host's events need no look (a look may cost a round trip to the display).
+  virtual bool waitIdle(int64_t t, int64_t until, bool forPresent) = 0;
   // A step of a sleep of the program towards `until`, short enough to take input meanwhile, and
   // ending in time for a pending present when `forPresent`.
   virtual void nap(int64_t t, int64_t until, bool forPresent) = 0;
@@ -79,11 +80,12 @@ class RealHost : public Host {
   Machine* machine() const { return machine_; }
 
  private:
-  // Takes the host's events and hands the machine what may go now; true when input went.
-  bool pump(int64_t t);
+  // Takes the host's events (unless `look` is false) and hands the machine what may go now; true
+  // when input went.
+  bool pump(int64_t t, bool look = true);
   bool holding(int64_t t) const;
   void presentIfDue(int64_t t);
-  void waitForNews(int64_t t);
+  bool waitForNews(int64_t t);
 
   Machine* machine_ = nullptr;
   int64_t startOfDay_ = 0;  // µs since local midnight when the host was made

@@ -129,15 +129,13 @@ void SdlHost::nap(int64_t t, int64_t until, bool forPresent) {
   std::this_thread::sleep_for(std::chrono::microseconds(nap));
 }
 
-void SdlHost::waitIdle(int64_t t, int64_t until, bool forPresent) {
+bool SdlHost::waitIdle(int64_t t, int64_t until, bool forPresent) {
   if (forPresent) until = std::min(until, lastPresent_ + window_.refreshPeriod());
-  if (until <= t) return;
-  // SDL counts whole milliseconds; a wait that ends early only costs a look at the queue.
+  if (until <= t) return true;
+  // SDL counts whole milliseconds, rounded up: the wait never ends before `until`.
   const int64_t ms = until == INT64_MAX ? -1 : std::min<int64_t>((until - t + 999) / 1000, INT32_MAX);
-  if (ms < 0)
-    SDL_WaitEvent(nullptr);
-  else
-    SDL_WaitEventTimeout(nullptr, int(ms));
+  if (ms < 0) return SDL_WaitEvent(nullptr) != 0;
+  return SDL_WaitEventTimeout(nullptr, int(ms)) != 0;
 }
 
 int64_t SdlHost::ownWake(int64_t) {

@@ -38,7 +38,7 @@ class SdlHost final : public RealHost {
   void takeEvents(int64_t t) override;
   bool presentAllowed(int64_t t, bool whole) override;
   void show(const Frame& frame, bool whole, int64_t t) override;
-  void waitIdle(int64_t t, int64_t until, bool forPresent) override;
+  bool waitIdle(int64_t t, int64_t until, bool forPresent) override;
   void nap(int64_t t, int64_t until, bool forPresent) override;
   void checkQuit() override;
   int64_t ownWake(int64_t t) override;

@@ -52,16 +52,17 @@ bool WebHost::busyTurn(int64_t t) {
   return true;
 }
 
-void WebHost::waitIdle(int64_t t, int64_t until, bool forPresent) {
+bool WebHost::waitIdle(int64_t t, int64_t until, bool forPresent) {
   const int ms = until == INT64_MAX ? -1 : millisecondsUntil(std::max<int64_t>(0, until - t));
   wait(ms, kWakeOnInput | (forPresent ? kWakeOnFrame : 0));
+  return true;  // the page's queue costs nothing to look at
 }
 
 void WebHost::nap(int64_t t, int64_t until, bool forPresent) {
-  // Timers of the browser count whole milliseconds; the rest goes in turns of its event loop.
+  // Timers of the browser count whole milliseconds: a sleep ends up to one late rather than spinning
+  // through turns of the event loop for the rest (the page draws at its own frames anyway).
   const int64_t left = until - t;
-  const int ms = left >= 1000 ? int(std::min<int64_t>(left / 1000, 1 << 30)) : 0;
-  wait(ms, forPresent ? kWakeOnFrame : 0);
+  wait(int(std::min<int64_t>((left + 999) / 1000, 1 << 30)), forPresent ? kWakeOnFrame : 0);
 }
 
 void WebHost::takeEvents(int64_t) {

@@ -4,6 +4,7 @@
 
 #include "machine/dos/bios.h"
 #include "machine/dos/interrupts.h"
+#include "machine/dos/keyboard.h"
 #include "machine/dos/programmable_timer.h"
 #include "machine/dos/runtime.h"
 #include "tests/support/scripted_machine.h"
@@ -240,8 +241,9 @@ TEST_F(TimerTest, RetraceBitRisesOncePerFrame) {
 }
 
 // What an idle host may sleep through: the BIOS's ticks while the program does not read the clock,
-// not the tick after a read; every interrupt of a handler of the program's own while it makes news,
-// and while it is quiet, all but the one in which it is expected to chain to the BIOS's handler.
+// not the tick after a read (some, once it has shown nothing new for a while); every interrupt of a
+// handler of the program's own while it makes news, and while it is quiet, all but the one in which
+// it is expected to chain to the BIOS's handler.
 TEST_F(TimerTest, NextInterruptTheProgramCanNotice) {
   Pc& machine = pc();
   EXPECT_EQ(machine.nextTimerInterrupt(), INT64_MAX);  // nothing read: only input can change anything
@@ -269,6 +271,22 @@ TEST_F(TimerTest, NextInterruptTheProgramCanNotice) {
     }
     EXPECT_EQ(machine.nextTimerInterrupt(), INT64_MAX) << kind;
   }
+  // Reading the clock for seconds with nothing new to show: woken less often, but within a second.
+  for (int i = 0; i < 40; ++i) {
+    host().advance(machine.timer().nextPeriodEnd() - host().now());
+    ticks();
+  }
+  const int64_t quietWake = machine.nextTimerInterrupt();
+  EXPECT_GT(quietWake, machine.timer().nextPeriodEnd());
+  EXPECT_LE(quietWake, host().now() + Pc::kQuietAfter);
+  // The call that hands over the ticks since, in one go, comes before the program reads them: it
+  // still reads the clock.
+  host().advance(quietWake - host().now());
+  dos::rand();
+  EXPECT_NE(machine.nextTimerInterrupt(), INT64_MAX);
+  machine.keyTyped(0x1E, 'a');  // input: every tick again
+  EXPECT_EQ(machine.nextTimerInterrupt(), machine.timer().nextPeriodEnd());
+  dos::getch();
 
   // A handler that chains every 27th interrupt and makes no news.
   setvect(kTimerVector, chainingHandler);

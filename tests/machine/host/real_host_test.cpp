@@ -44,9 +44,10 @@ class TestHost final : public RealHost {
   }
   bool presentAllowed(int64_t, bool whole) override { return whole || allowed; }
   void show(const Frame&, bool, int64_t at) override { shows.push_back(at); }
-  void waitIdle(int64_t now, int64_t until, bool forPresent) override {
+  bool waitIdle(int64_t now, int64_t until, bool forPresent) override {
     waits.push_back({until, forPresent});
     t = until == INT64_MAX ? now + wakeAfter : std::max(now, until);
+    return true;
   }
   void nap(int64_t, int64_t until, bool) override { t = until; }
 };
