@@ -1,5 +1,6 @@
 // Speed of the graphics library's heavy routines, each measured beside a plain memset or memcpy of
-// the same number of pixel bytes; the ratios are printed after the runs.
+// the same number of pixel bytes; the ratios (of the medians, with --benchmark_repetitions) are
+// printed after the runs, beside their goals.
 #include "machine/graphics/graphics.h"
 
 #include <benchmark/benchmark.h>
@@ -7,9 +8,10 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <map>
 #include <string>
 #include <vector>
+
+#include "bench/median_reporter.h"
 
 namespace {
 
@@ -47,14 +49,17 @@ void baselineMemcpy(benchmark::State& state, size_t bytes) {
   }
 }
 
-// Each case: the routine and the plain memory operation over the same pixel count.
+// Each case: the routine and the plain memory operation over the same pixel count, and the ratio
+// between them it should keep to (0: none).
 struct Pair {
   std::string name, baseline;
+  double goal;
 };
 std::vector<Pair> pairs;
 
 template <typename Setup, typename Body>
-void add(const std::string& name, bool memcpyBaseline, size_t bytes, Setup setup, Body body) {
+void add(const std::string& name, bool memcpyBaseline, size_t bytes, Setup setup, Body body,
+         double goal = 0) {
   std::string base = name + (memcpyBaseline ? "/memcpy" : "/memset");
   benchmark::RegisterBenchmark(name.c_str(), [setup, body](benchmark::State& state) {
     setup();
@@ -69,7 +74,7 @@ void add(const std::string& name, bool memcpyBaseline, size_t bytes, Setup setup
     else
       baselineMemset(state, bytes);
   });
-  pairs.push_back({name, base});
+  pairs.push_back({name, base, goal});
 }
 
 std::vector<uint8_t> imageBuffer;
@@ -128,31 +133,25 @@ void registerAll() {
         bgi::settextstyle(bgi::DEFAULT_FONT, bgi::HORIZ_DIR, 1);
         bgi::setcolor(15);
       },
-      [] { bgi::outtextxy(10, 10, "The quick brown fox jumps over the lazy dog; 0123456789 ABCDEFGHI"); });
+      [] { bgi::outtextxy(10, 10, "The quick brown fox jumps over the lazy dog; 0123456789 ABCDEFGHI"); },
+      10);
 }
-
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& r : runs) times[r.benchmark_name()] = r.GetAdjustedRealTime();
-    ConsoleReporter::ReportRuns(runs);
-  }
-  std::map<std::string, double> times;
-};
 
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   registerAll();
-  RatioReporter reporter;
+  MedianReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   std::printf("\nratio to the plain memory operation over the same pixels:\n");
   for (const Pair& p : pairs) {
-    auto a = reporter.times.find(p.name), b = reporter.times.find(p.baseline);
-    if (a != reporter.times.end() && b != reporter.times.end() && b->second > 0)
-      std::printf("  %-36s %6.2fx %s\n", p.name.c_str(), a->second / b->second,
-                  p.baseline.substr(p.baseline.rfind('/') + 1).c_str());
+    const double a = reporter.median(p.name), b = reporter.median(p.baseline);
+    if (a <= 0 || b <= 0) continue;
+    std::printf("  %-36s %6.2fx %s", p.name.c_str(), a / b,
+                p.baseline.substr(p.baseline.rfind('/') + 1).c_str());
+    if (p.goal > 0) std::printf("   (goal <= %gx)", p.goal);
+    std::printf("\n");
   }
   benchmark::Shutdown();
   return 0;

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# measure_present.sh [BUILD_DIR [SECONDS]]: the processor time the real programs take in a window
-# under Xvfb (software rendering, no graphics card), in percent of one core, and how often the
+# measure_present.sh [BUILD_DIR [SECONDS]]: each program's start-up to its window mapped, then the
+# processor time the real programs take in a window under Xvfb (software rendering, no graphics card), in percent of one core, and how often the
 # program's thread wakes (voluntary context switches a second), beside the goals: each program
 # idle, at a name prompt with its caret blinking, with the pointer moving 60 times a second,
 # paintbox's rubber bands following the pointer, and the tour with its wheel turning and stopped.
@@ -78,6 +78,22 @@ measure() {
     'BEGIN { s = ns / 1e9; printf "%-32s %6.2f %% (%5.3f %%) (goal <= %4s %%) %6.1f wake-ups/s (goal %s)  Xvfb %5.1f %%\n",
              l, 100 * p / hz / s, 100 * n / ns, g, w / s, wg, 100 * x / hz / s }'
 }
+
+# Start-up: from starting each program to its window being mapped, the median of 21 starts in a
+# copy of the run folder, with the sound the session has (the silent driver of the tests would hide
+# what opening the sound costs).
+mkdir -p "$E2E_SCRATCH/startup"
+cp -R "$E2E_BUILD/run/." "$E2E_SCRATCH/startup/"
+echo "start-up to the window mapped, median of 21 starts, load $(cut -d' ' -f1-3 /proc/loadavg)"
+for program in paintbox cutedit tour; do
+  if [ ! -x "$E2E_BUILD/bin/startup_time" ]; then
+    echo "  not measured: $E2E_BUILD/bin/startup_time is not built (it needs the X11 headers)"
+    break
+  fi
+  median=$(cd "$E2E_SCRATCH/startup" &&
+    env -u SDL_AUDIODRIVER "$E2E_BUILD/bin/startup_time" 21 "$E2E_BUILD/bin/$program" | awk '/^median/ {print $2}')
+  printf "%-34s %6s ms   (goal <= 40 ms)\n" "$program, start-up" "${median:-?}"
+done
 
 echo "percent of one core over ${seconds} s (utime + stime, and in brackets the scheduler's count)," \
   "$(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg)"

@@ -7,10 +7,10 @@
 
 #include <cstdio>
 #include <cstring>
-#include <map>
 #include <string>
 #include <vector>
 
+#include "bench/median_reporter.h"
 #include "machine/host/compose_frame.h"
 #include "machine/host/host.h"
 #include "machine/host/sdl/picture_scaler.h"
@@ -107,42 +107,30 @@ BENCHMARK_CAPTURE(scaleBench, 640x480_scale2_32x32, 640, 480, 2, 2, 32);
 BENCHMARK_CAPTURE(scaleBench, 320x200_sharp, 320, 200, 4, 5, 0);
 BENCHMARK_CAPTURE(scaleBench, 320x200_sharp_32x32, 320, 200, 4, 5, 32);
 
-// Keeps the time per iteration of every run so that the ratios can be printed after the table.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Iteration) times_[run.benchmark_name()] = run.GetAdjustedRealTime();
-    }
-    ConsoleReporter::ReportRuns(runs);
+// The ratios after the table. The 256-colour frame is the one with a goal: at most twice a plain
+// copy of its output.
+void printRatios(const MedianReporter& times) {
+  for (const char* size : {"640x480", "320x200"}) {
+    const double compose = times.median(std::string("composeBench/") + size);
+    const double copy = times.median(std::string("memcpyBench/") + size);
+    const double change = times.median(std::string("composeChangeBench/") + size);
+    if (compose <= 0 || copy <= 0) continue;
+    std::printf("%s: composeFrame %.1f us, memcpy %.1f us, ratio %.2f%s\n", size, compose / 1000, copy / 1000,
+                compose / copy, std::string(size) == "320x200" ? "   (goal <= 2)" : "");
+    if (change > 0)
+      std::printf("%s: 32x32 change %.2f us, %.1f %% of the whole frame\n", size, change / 1000,
+                  100 * change / compose);
   }
-  void printRatios() const {
-    for (const char* size : {"640x480", "320x200"}) {
-      const auto compose = times_.find(std::string("composeBench/") + size);
-      const auto copy = times_.find(std::string("memcpyBench/") + size);
-      const auto change = times_.find(std::string("composeChangeBench/") + size);
-      if (compose == times_.end() || copy == times_.end() || copy->second <= 0) continue;
-      std::printf("%s: composeFrame %.1f us, memcpy %.1f us, ratio %.2f\n", size, compose->second / 1000,
-                  copy->second / 1000, compose->second / copy->second);
-      if (change != times_.end() && compose->second > 0) {
-        std::printf("%s: 32x32 change %.2f us, %.1f %% of the whole frame\n", size, change->second / 1000,
-                    100 * change->second / compose->second);
-      }
-    }
-  }
-
- private:
-  std::map<std::string, double> times_;
-};
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  RatioReporter reporter;
+  MedianReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.printRatios();
+  printRatios(reporter);
   benchmark::Shutdown();
   return 0;
 }

@@ -3,5 +3,5 @@
 #include "machine/launch/launch_program.h"
 
 int main(int argc, char** argv) {
-  return machine::host::runProgram(argc, argv, cutedit::program);
+  return machine::launch::launchProgram(argc, argv, cutedit::program);
 }

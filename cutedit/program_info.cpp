@@ -9,7 +9,7 @@ const char* const kDataFiles[] = {"circle.icn",   "line.icn",    "square.icn", "
 
 }  // namespace
 
-const machine::host::ProgramInfo program = {
+const machine::launch::ProgramInfo program = {
     "cutedit",
     "a 256-colour picture and cut-out editor on a 320x200 screen",
     "Capture writes the cut-out to NAME.cut and getter reads NAME.cut, in the current folder.",

@@ -8,6 +8,6 @@ namespace paintbox {
 int main();
 
 // What the executable tells its command line and window about paintbox (see program_info.cpp).
-extern const machine::host::ProgramInfo program;
+extern const machine::launch::ProgramInfo program;
 
 }  // namespace paintbox

@@ -3,5 +3,5 @@
 #include "paintbox/entry.h"
 
 int main(int argc, char** argv) {
-  return machine::host::runProgram(argc, argv, paintbox::program);
+  return machine::launch::launchProgram(argc, argv, paintbox::program);
 }

@@ -9,7 +9,7 @@ const char* const kDataFiles[] = {"painter.icn", "spray.icn",    "liner.icn", "d
 
 }  // namespace
 
-const machine::host::ProgramInfo program = {
+const machine::launch::ProgramInfo program = {
     "paintbox",
     "a 16-colour paint program on a 640x480 screen",
     "The scissor's cuts, saved under the name typed at \"Save: \", and the pictures Main/Load reads are\n"

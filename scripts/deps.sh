@@ -1,17 +1,23 @@
 #!/usr/bin/env bash
-# deps.sh [run]: installs the Debian packages that are missing. With "run", only what building and
-# running the programs needs (scripts/run.sh); otherwise also everything the tests need.
+# deps.sh [run|package]: installs the Debian packages that are missing. With "run", only what
+# building and running the programs needs (scripts/run.sh); with "package", that and what
+# `cpack -G DEB` needs; otherwise also everything the tests need.
 set -eu
-packages=(cmake g++ make pkg-config libsdl2-dev libpng-dev)
-if [ "${1:-}" != run ]; then
-  packages+=(libx11-dev libgtest-dev libgmock-dev libbenchmark-dev
-             xvfb xdotool x11-utils x11-xserver-utils imagemagick doxygen clang libclang-rt-14-dev llvm
-             emscripten chromium python3
-             desktop-file-utils dpkg-dev file groff-base)
-fi
+packages=(cmake g++ make pkg-config libsdl2-dev libpng-dev zlib1g-dev libgif-dev)
+case "${1:-}" in
+  run) ;;
+  package) packages+=(dpkg-dev file) ;;
+  *)
+    packages+=(libx11-dev libgtest-dev libgmock-dev libbenchmark-dev
+               xvfb xdotool x11-utils x11-xserver-utils imagemagick doxygen clang libclang-rt-14-dev llvm
+               emscripten chromium python3
+               desktop-file-utils dpkg-dev file groff-base appstream lintian)
+    ;;
+esac
+installed=$(dpkg-query -W -f='${Package} ${Status}\n' "${packages[@]}" 2>/dev/null | sed -n 's/ install ok installed$//p' || true)
 missing=()
 for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  grep -qx "$p" <<<"$installed" || missing+=("$p")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 echo "Installing: ${missing[*]}"

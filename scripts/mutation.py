@@ -138,7 +138,7 @@ def line_mutants(line, code, previous_code):
             if moved < 0:
                 continue
             if text[:2] in ("0x", "0X"):
-                digits = f"{moved:x}"
+                digits = f"{moved:0{len(text) - 2}x}"
                 shown = text[:2] + (digits.upper() if text[2:].isupper() or text[2:].isdigit() else digits)
             else:
                 shown = str(moved)
@@ -241,12 +241,12 @@ def sync_tree(root, dest, files):
 RUNNING = set()
 
 
-def run(command, cwd, timeout, log):
+def run(command, cwd, timeout, log, env=None):
     """Runs a command in a process group of its own; returns its status, or None on a timeout
     (then the whole group is stopped)."""
     with open(log, "ab") as out:
         proc = subprocess.Popen(command, cwd=cwd, stdout=out, stderr=subprocess.STDOUT,
-                                start_new_session=True)
+                                start_new_session=True, env=env)
         RUNNING.add(proc)
         try:
             return proc.wait(timeout=timeout)
@@ -272,6 +272,9 @@ class Worker:
         self.src = os.path.join(self.folder, "src")
         self.build = os.path.join(self.folder, "build")
         self.log = os.path.join(self.folder, "log.txt")
+        # The tests' temporary files: emptied before each run, so what a mutant leaves there (a
+        # file saved beside its scratch folder) cannot fail the next one.
+        self.tmp = os.path.join(self.folder, "tmp")
         self.root = root
         self.options = options
 
@@ -307,18 +310,23 @@ class Worker:
         return "built" if re.search(rb"Building CXX object|Building C object", output) else "not compiled"
 
     def tests_pass(self, extra):
+        shutil.rmtree(self.tmp, ignore_errors=True)
+        os.makedirs(self.tmp)
+        env = dict(os.environ, TMPDIR=self.tmp)
         base = ["ctest", "--test-dir", self.build, "-j", str(self.options.test_jobs),
-                "--stop-on-failure", "-Q"]
-        if run(base + ["-LE", "e2e"], self.folder, self.options.timeout, self.log) != 0:
+                "--stop-on-failure", "--output-on-failure"]
+        if run(base + ["-LE", "e2e"], self.folder, self.options.timeout, self.log, env) != 0:
             return False
         for label in extra:
-            if run(base + ["-L", label], self.folder, self.options.timeout, self.log) != 0:
+            if run(base + ["-L", label], self.folder, self.options.timeout, self.log, env) != 0:
                 return False
         return True
 
     def try_mutant(self, mutant):
-        """'killed', 'survived', 'no build' or 'not compiled'."""
+        """'killed', 'survived', 'no build', 'not compiled' or 'line gone'."""
         target = os.path.join(self.src, mutant["path"])
+        if not os.path.isfile(target):
+            return "line gone"
         with open(target, encoding="utf-8") as f:
             original = f.read()
         lines = original.split("\n")
@@ -396,7 +404,7 @@ def report(results, files, seed, sample):
     for m, outcome in results:
         by_file.setdefault(m["path"], []).append((m, outcome))
     layers = {}
-    lines.append(f"{'file':52} {'mutants':>8} {'killed':>7} {'survived':>9} {'no build':>9}")
+    lines.append(f"{'file':52} {'mutants':>8} {'killed':>7} {'survived':>9} {'left out':>9}")
     for path in files:
         rows = by_file.get(path, [])
         counts = {k: sum(1 for _, o in rows if o == k) for k in ("killed", "survived")}

@@ -8,6 +8,6 @@ namespace tour {
 int main();
 
 // What the executable tells its command line and window about tour (see program_info.cpp).
-extern const machine::host::ProgramInfo program;
+extern const machine::launch::ProgramInfo program;
 
 }  // namespace tour

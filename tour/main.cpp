@@ -3,5 +3,5 @@
 #include "tour/entry.h"
 
 int main(int argc, char** argv) {
-  return machine::host::runProgram(argc, argv, tour::program);
+  return machine::launch::launchProgram(argc, argv, tour::program);
 }

@@ -7,7 +7,7 @@ const char* const kDataFiles[] = {"wheel.icn", nullptr};
 
 }  // namespace
 
-const machine::host::ProgramInfo program = {
+const machine::launch::ProgramInfo program = {
     "tour",
     "a tour of the uikit toolkit: one of each of its pieces on one screen",
     "\"Save bg\" writes Notes.w in the current folder; closing the window reads it back.",

@@ -82,10 +82,11 @@ int run() {
 }  // namespace hello
 
 int main(int argc, char** argv) {
-  const machine::host::ProgramInfo program = {.name = "hello",
-                                              .summary = "a button that counts its clicks and a Quit button",
-                                              .files = "It reads and writes no files.",
-                                              .entry = hello::run,
-                                              .version = "1.0"};
-  return machine::host::runProgram(argc, argv, program);
+  const machine::launch::ProgramInfo program = {
+      .name = "hello",
+      .summary = "a button that counts its clicks and a Quit button",
+      .files = "It reads and writes no files.",
+      .entry = hello::run,
+      .version = "1.0"};
+  return machine::launch::launchProgram(argc, argv, program);
 }

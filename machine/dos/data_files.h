@@ -1,5 +1,5 @@
 // Where a program finds its own data files (icons, button pictures): the current folder first, then
-// the data folders its entry names. The user's files never go through here: they live in the
+// the data folders its launch names. The user's files never go through here: they live in the
 // current folder alone.
 #pragma once
 

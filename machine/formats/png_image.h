@@ -45,6 +45,10 @@ bool encodeIndexed(const IndexedImage& image, std::vector<uint8_t>* out, std::st
 // An 8-bit RGB PNG of width * height 0xAARRGGBB words (the alpha byte is left out).
 bool encodeRgb(int width, int height, const uint32_t* argb, std::vector<uint8_t>* out, std::string* error);
 
+// The width and height a PNG's header gives, read without decoding anything; false when the file
+// is not a PNG with a header.
+bool readSize(const uint8_t* data, size_t size, int* width, int* height);
+
 // Reads a PNG of any colour type and bit depth. False, with the cause, for anything that is not a
 // whole, valid PNG within the limits.
 bool decode(const uint8_t* data, size_t size, const Limits& limits, DecodedImage* out, std::string* error);

@@ -5,14 +5,18 @@
 // quarter turn counter-clockwise, so that it reads from the bottom up. Text is always drawn solid in
 // the drawing colour, whatever the line style and write mode.
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <climits>
 #include <cstdint>
+#include <cstring>
 
 #include "machine/dos/pc.h"
 #include "machine/graphics/drawing_state.h"
 #include "machine/graphics/font_default.h"
 #include "machine/graphics/font_small.h"
 #include "machine/graphics/text_settings.h"
+#include "machine/host/vector_instructions.h"
 
 namespace bgi {
 namespace {
@@ -71,6 +75,7 @@ class TextCanvas {
     return pixels_ + (top_ + v0) * stride_ + left_ + u0;
   }
   int stride() const { return stride_; }
+  int along() const { return along_; }
   uint8_t colour() const { return colour_; }
   void markDrawn() { drew_ = true; }
 
@@ -96,18 +101,109 @@ class TextCanvas {
   }
 };
 
+// A glyph row's eight bits as eight page bytes, 0xFF under each set pixel (bit 7 the leftmost).
+// The word is built by shifts, byte `col` at the memory address `col` of a little-endian machine
+// (the web build's library has no std::bit_cast).
+static_assert(std::endian::native == std::endian::little);
+constexpr std::array<uint64_t, 256> kRowBytes = [] {
+  std::array<uint64_t, 256> rows{};
+  for (int bits = 0; bits < 256; ++bits) {
+    uint64_t word = 0;
+    for (int col = 0; col < detail::kDefaultCell; ++col)
+      if (bits & (0x80 >> col)) word |= uint64_t(0xFF) << (8 * col);
+    rows[size_t(bits)] = word;
+  }
+  return rows;
+}();
+
+// A size-1 glyph whose whole cell lies on the page at p: each row is read and written as one
+// word, the set pixels taking the colour and the others kept.
+void drawCell(uint8_t* p, int stride, const uint8_t* glyph, uint64_t colourBytes) {
+  for (int row = 0; row < detail::kDefaultCell; ++row, p += stride) {
+    const uint64_t set = kRowBytes[glyph[row]];
+    uint64_t pixels;
+    std::memcpy(&pixels, p, sizeof pixels);
+    pixels = (pixels & ~set) | (colourBytes & set);
+    std::memcpy(p, &pixels, sizeof pixels);
+  }
+}
+
+#ifdef MACHINE_X86_VECTORS
+MACHINE_AVX512_BEGIN
+
+// The glyph's eight rows as one word, the top row in the lowest byte.
+uint64_t glyphWord(char code) {
+  uint64_t word;
+  std::memcpy(&word, detail::defaultGlyph(static_cast<unsigned char>(code)), sizeof word);
+  return word;
+}
+
+// Eight glyphs side by side at a time: for each row, one bit shuffle picks the row's 64 pixel bits
+// out of the eight glyph words, and one masked store writes the colour under the set ones.
+__attribute__((target("avx512f,avx512bw,avx512bitalg"))) void drawRunWide(uint8_t* p, int stride,
+                                                                          const char* text, int count,
+                                                                          uint8_t colour) {
+  // Mask bit 8g+c of row r is bit 8r+7-c of glyph word g (bit 7 of a row is its leftmost pixel).
+  alignas(64) static constexpr std::array<uint8_t, 64> kFirstRow = [] {
+    std::array<uint8_t, 64> a{};
+    for (int i = 0; i < 64; ++i) a[size_t(i)] = uint8_t(7 - i % 8);
+    return a;
+  }();
+  const __m512i colours = _mm512_set1_epi8(char(colour)), nextRow = _mm512_set1_epi8(8);
+  for (int g = 0; g < count; g += 8, text += 8, p += 64) {
+    // Past the text's end the words stay blank, so the last run writes only its own cells.
+    uint64_t words[8] = {};
+    for (int i = 0, n = std::min(8, count - g); i < n; ++i) words[i] = glyphWord(text[i]);
+    const __m512i glyphs = _mm512_loadu_si512(words);
+    __m512i select = _mm512_load_si512(kFirstRow.data());
+    uint8_t* row = p;
+    for (int r = 0; r < detail::kDefaultCell; ++r, row += stride) {
+      _mm512_mask_storeu_epi8(row, _mm512_bitshuffle_epi64_mask(glyphs, select), colours);
+      select = _mm512_add_epi8(select, nextRow);
+    }
+  }
+}
+
+MACHINE_AVX512_END
+
+bool hasBitalg() {
+  static const bool has = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
+                          __builtin_cpu_supports("avx512bitalg");
+  return has;
+}
+#endif
+
+// `count` size-1 glyphs side by side, their cells wholly on the page from p on.
+void drawRun(uint8_t* p, int stride, const char* text, int count, uint8_t colour) {
+#ifdef MACHINE_X86_VECTORS
+  if (hasBitalg()) {
+    drawRunWide(p, stride, text, count, colour);
+    return;
+  }
+#endif
+  const uint64_t colourBytes = colour * 0x0101010101010101u;
+  for (int i = 0; i < count; ++i, p += detail::kDefaultCell)
+    drawCell(p, stride, detail::defaultGlyph(static_cast<unsigned char>(text[i])), colourBytes);
+}
+
 void drawDefault(TextCanvas& canvas, const char* text, int size) {
   const int cell = detail::kDefaultCell * size;
+  if (size == 1) {
+    // Horizontal text wholly inside the clip, as menus and read-outs write it: one run.
+    if (uint8_t* p = canvas.unclipped(0, 0, canvas.along() - 1, cell - 1)) {
+      drawRun(p, canvas.stride(), text, canvas.along() / cell, canvas.colour());
+      canvas.markDrawn();
+      return;
+    }
+  }
+  const uint64_t colourBytes = canvas.colour() * 0x0101010101010101u;
   for (int pen = 0; *text; ++text, pen += cell) {
     if (!canvas.spanVisible(pen, pen + cell - 1)) continue;
     const uint8_t* glyph = detail::defaultGlyph(static_cast<unsigned char>(*text));
     if (size == 1) {
-      // The common case: the whole cell on the page, one byte per glyph pixel.
+      // The common case: the whole cell on the page.
       if (uint8_t* p = canvas.unclipped(pen, 0, pen + cell - 1, cell - 1)) {
-        const uint8_t colour = canvas.colour();
-        for (int row = 0; row < detail::kDefaultCell; ++row, p += canvas.stride())
-          for (int col = 0, bits = glyph[row]; bits; ++col, bits = (bits << 1) & 0xFF)
-            if (bits & 0x80) p[col] = colour;
+        drawCell(p, canvas.stride(), glyph, colourBytes);
         canvas.markDrawn();
         continue;
       }

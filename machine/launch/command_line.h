@@ -6,8 +6,9 @@
 #include <vector>
 
 #include "machine/launch/program_info.h"
+#include "machine/scenario/movie_options.h"
 
-namespace machine::host {
+namespace machine::launch {
 
 // How the window starts.
 struct Options {
@@ -17,6 +18,10 @@ struct Options {
   std::string replay;
   // A file to record the session's input to, as a scenario; "" for none.
   std::string record;
+  // Work in the user's pictures folder instead of the current folder (the desktop menu's way).
+  bool inPicturesFolder = false;
+  // With --replay: the GIF and WAV the run makes.
+  machine::scenario::MovieOptions movie;
 };
 
 struct CommandLine {
@@ -29,11 +34,19 @@ struct CommandLine {
 constexpr int kMaxScale = 16;
 
 CommandLine parseCommandLine(const std::vector<std::string>& args);  // the arguments after the name
+// Only the options of a replay's files (--gif, --fps, --speed, --no-cursor, --wav): the replay
+// tool's arguments after the program and the scenario.
+CommandLine parseReplayOptions(const std::vector<std::string>& args);
+// Their lines of --help, for the replay tool's usage.
+std::string replayOptionsHelp();
 
-// The text of --help (also shown on standard error after a usage error).
-std::string usageText(const ProgramInfo& program, const std::vector<std::string>& dataFolders);
+// The text of --help (also shown on standard error after a usage error): dataFolders are the folders
+// to name for the icon and button pictures, picturesFolder where --in-pictures-folder works ("" when
+// the user has none).
+std::string usageText(const ProgramInfo& program, const std::vector<std::string>& dataFolders,
+                      const std::string& picturesFolder);
 // The text of --version: "NAME VERSION" and, from a checkout, the commit; for a program with a
 // version of its own, "NAME ITS-VERSION (uikit VERSION)".
 std::string versionText(const ProgramInfo& program);
 
-}  // namespace machine::host
+}  // namespace machine::launch

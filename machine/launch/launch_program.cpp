@@ -9,12 +9,18 @@
 #include <vector>
 
 #include "machine/dos/data_files.h"
+#include "machine/dos/file_access.h"
 #include "machine/formats/png_image.h"
 #include "machine/launch/command_line.h"
+#include "machine/launch/pictures_folder.h"
 #include "machine/launch/play_scenario_file.h"
 #include "machine/launch/run_in_window.h"
 
-namespace machine::host {
+namespace machine::launch {
+
+using host::WindowIcon;
+using host::WindowOptions;
+
 namespace {
 
 // The folder of the running executable, or "" when the system does not say.
@@ -31,6 +37,16 @@ std::vector<std::string> dataFoldersOf(const std::filesystem::path& exeFolder) {
   if (exeFolder.empty()) return {};
   return {(exeFolder / UIKIT_BIN_TO_DATA).lexically_normal().string(),
           (exeFolder / "../run").lexically_normal().string()};
+}
+
+// The data folders --help names: those there are (an installed program has no build run folder).
+std::vector<std::string> existingFolders(const std::vector<std::string>& folders) {
+  std::vector<std::string> there;
+  std::error_code ec;
+  for (const std::string& f : folders) {
+    if (std::filesystem::is_directory(f, ec)) there.push_back(f);
+  }
+  return there;
 }
 
 void warnWhenNoDataFiles(const ProgramInfo& program, const std::vector<std::string>& folders) {
@@ -52,21 +68,14 @@ void warnWhenNoDataFiles(const ProgramInfo& program, const std::vector<std::stri
 std::vector<uint32_t> loadIcon(const char* name, int* width, int* height) {
   std::vector<uint32_t> argb;
   if (name == nullptr) return argb;
-  std::FILE* file = dos::openDataFile(name);
-  if (file == nullptr) return argb;
   std::vector<uint8_t> bytes;
-  uint8_t buffer[4096];
-  constexpr size_t kLargest = 1 << 20;
-  for (size_t n; bytes.size() <= kLargest && (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) {
-    bytes.insert(bytes.end(), buffer, buffer + n);
-  }
-  std::fclose(file);
+  if (dos::readWholeFile(dos::dataFilePath(name).c_str(), size_t(1) << 20, bytes) != 0) return argb;
+  namespace png = host::png;
   png::Limits limits;
   limits.maxWidth = limits.maxHeight = 512;
   png::DecodedImage image;
   std::string error;
-  if (bytes.size() > kLargest || !png::decode(bytes.data(), bytes.size(), limits, &image, &error))
-    return argb;
+  if (!png::decode(bytes.data(), bytes.size(), limits, &image, &error)) return argb;
   for (const png::Rgba8& p : image.rgba)
     argb.push_back(uint32_t(p.a) << 24 | uint32_t(p.r) << 16 | uint32_t(p.g) << 8 | p.b);
   *width = image.width;
@@ -76,7 +85,7 @@ std::vector<uint32_t> loadIcon(const char* name, int* width, int* height) {
 
 }  // namespace
 
-int runProgram(int argc, char** argv, const ProgramInfo& program) {
+int launchProgram(int argc, char** argv, const ProgramInfo& program) {
   const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
   const CommandLine line = parseCommandLine(args);
   const std::vector<std::string> folders = dataFoldersOf(executableFolder());
@@ -85,23 +94,33 @@ int runProgram(int argc, char** argv, const ProgramInfo& program) {
   const std::string invoked =
       argc > 0 && argv[0] != nullptr ? std::filesystem::path(argv[0]).filename().string() : "";
   if (!invoked.empty()) named.name = invoked.c_str();
+  const std::string pictures = programsPicturesFolder();
   switch (line.action) {
     case CommandLine::Action::help:
-      std::fputs(usageText(named, folders).c_str(), stdout);
+      std::fputs(usageText(named, existingFolders(folders), pictures).c_str(), stdout);
       return 0;
     case CommandLine::Action::version:
       std::fputs(versionText(named).c_str(), stdout);
       return 0;
     case CommandLine::Action::usageError:
-      std::fprintf(stderr, "%s: %s\n%s", named.name, line.error.c_str(), usageText(named, folders).c_str());
+      std::fprintf(stderr, "%s: %s\n%s", named.name, line.error.c_str(),
+                   usageText(named, existingFolders(folders), pictures).c_str());
       return 2;
     case CommandLine::Action::run:
       break;
   }
+  if (line.options.inPicturesFolder) {
+    std::string error = "the user has no home folder";
+    if (pictures.empty() || !enterFolder(pictures, &error)) {
+      std::fprintf(stderr, "%s: cannot work in the pictures folder %s: %s\n", named.name, pictures.c_str(),
+                   error.c_str());
+      return 1;
+    }
+  }
   dos::setDataFolders(folders);
   warnWhenNoDataFiles(program, folders);
   if (!line.options.replay.empty()) {
-    return replay::playScenarioFile(line.options.replay.c_str(), program.entry, program.name);
+    return playScenarioFile(line.options.replay.c_str(), program.entry, program.name, line.options.movie);
   }
   WindowOptions window;
   window.fullscreen = line.options.fullscreen;
@@ -114,7 +133,7 @@ int runProgram(int argc, char** argv, const ProgramInfo& program) {
   recording.path = line.options.record;
   recording.header = versionText(program);
   if (!recording.header.empty() && recording.header.back() == '\n') recording.header.pop_back();
-  return runWithSdl(program.name, program.entry, window, recording);
+  return runInWindow(program.name, program.entry, window, recording);
 }
 
-}  // namespace machine::host
+}  // namespace machine::launch

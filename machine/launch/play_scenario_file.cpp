@@ -7,9 +7,15 @@
 #include <utility>
 
 #include "machine/scenario/runner.h"
+#include "machine/scenario/session_movie.h"
 #include "machine/scenario/watchdog.h"
 
-namespace replay {
+namespace machine::launch {
+
+using machine::scenario::ParseError;
+using machine::scenario::Runner;
+using machine::scenario::Scenario;
+using machine::scenario::Watchdog;
 
 namespace {
 
@@ -17,10 +23,11 @@ constexpr int kBadScenario = 2;
 
 }  // namespace
 
-int playScenarioFile(const char* path, int (*entry)(), const char* who) {
+int playScenarioFile(const char* path, int (*entry)(), const char* who,
+                     const machine::scenario::MovieOptions& movie) {
   Scenario scenario;
   ParseError error;
-  if (!loadScenario(path, scenario, error)) {
+  if (!machine::scenario::loadScenario(path, scenario, error)) {
     if (error.line > 0) {
       std::fprintf(stderr, "%s:%d: %s\n", path, error.line, error.message.c_str());
     } else {
@@ -30,6 +37,11 @@ int playScenarioFile(const char* path, int (*entry)(), const char* who) {
   }
 
   Runner runner(std::move(scenario), path);
+  machine::scenario::SessionMovie outputs(movie, who);
+  if (movie.any()) {
+    if (!outputs.open()) return Runner::kFailed;
+    runner.setFollower(&outputs);
+  }
   Runner::Status status;
   {
     machine::host::ScriptedHost& host = runner.host();
@@ -44,7 +56,9 @@ int playScenarioFile(const char* path, int (*entry)(), const char* who) {
   }
   if (status != Runner::kPassed) std::fprintf(stderr, "%s\n", runner.failure().c_str());
   std::fflush(stdout);
+  if (movie.any() && !outputs.finish(runner.stoppedAt(), runner.host(), runner.origin()))
+    status = Runner::kFailed;
   return status;
 }
 
-}  // namespace replay
+}  // namespace machine::launch

@@ -1,11 +1,11 @@
 /// \file
-/// What a program tells its entry about itself: its name and purpose for the command line, the
+/// What a program tells the launch about itself: its name and purpose for the command line, the
 /// data files it reads at start-up, its window icon and the routine that runs it.
 #pragma once
 
-namespace machine::host {
+namespace machine::launch {
 
-/// A program's description, handed to runProgram by its main.
+/// A program's description, handed to launchProgram by its main.
 struct ProgramInfo {
   const char* name;     ///< the executable's name, also the window title
   const char* summary;  ///< one line: what the program is
@@ -20,4 +20,4 @@ struct ProgramInfo {
   const char* version = nullptr;
 };
 
-}  // namespace machine::host
+}  // namespace machine::launch

@@ -5,7 +5,7 @@
 
 #include "machine/host/sdl/window_options.h"
 
-namespace machine::host {
+namespace machine::launch {
 
 // A recording of the session's input as a scenario (see record/session_recorder.h).
 struct RecordingRequest {
@@ -16,7 +16,7 @@ struct RecordingRequest {
 // Opens SDL, runs the entry on the machine and returns its exit status. Closing the window, SIGINT
 // and SIGTERM end the program at once with status 0. When no window can be had, or the recording's
 // file cannot be made, writes one line naming the cause to standard error and returns 1.
-int runWithSdl(const char* programName, int (*entry)(), const WindowOptions& options = {},
-               const RecordingRequest& recording = {});
+int runInWindow(const char* programName, int (*entry)(), const host::WindowOptions& options = {},
+                const RecordingRequest& recording = {});
 
-}  // namespace machine::host
+}  // namespace machine::launch

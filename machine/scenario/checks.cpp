@@ -1,12 +1,18 @@
 #include "machine/scenario/checks.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
+#include <cstring>
 #include <utility>
 #include <vector>
 
-namespace replay {
+#include "machine/dos/file_access.h"
+#include "machine/formats/png_image.h"
+#include "machine/scenario/scenario_printer.h"
+
+namespace machine::scenario {
 namespace {
 
 std::string screenSize(const machine::host::Frame& f) {
@@ -52,38 +58,6 @@ AreaCount countColour(const Rectangle& area, int colour, const machine::host::Fr
 }
 
 }  // namespace
-
-std::string escaped(const std::string& text) {
-  std::string out;
-  for (unsigned char c : text) {
-    switch (c) {
-      case '\n':
-        out += "\\n";
-        break;
-      case '\t':
-        out += "\\t";
-        break;
-      case '\r':
-        out += "\\r";
-        break;
-      case '\a':
-        out += "\\a";
-        break;
-      case '\\':
-        out += "\\\\";
-        break;
-      default:
-        if (c < 32 || c >= 127) {
-          char hex[5];
-          std::snprintf(hex, sizeof hex, "\\x%02x", c);
-          out += hex;
-        } else {
-          out += char(c);
-        }
-    }
-  }
-  return out;
-}
 
 std::string checkScreen(const ExpectPixels& a, const machine::host::Frame& f) {
   AreaCount n = countColour(a.area, a.colour, f);
@@ -135,18 +109,29 @@ std::string checkSound(const ExpectSound& a,
 }
 
 std::string checkFile(const ExpectNoFile& a) {
-  std::ifstream in(a.name, std::ios::binary);
-  return in ? "expected no file " + a.name + ", found one" : "";
+  struct stat st {};
+  if (::stat(a.name.c_str(), &st) != 0) return "";
+  return "expected no file " + a.name + ", found one" + (S_ISREG(st.st_mode) ? "" : " (not a regular file)");
 }
 
+// Through the file layer's reader, so a FIFO or a device named here fails at once instead of
+// waiting; only the leading bytes asked for are read.
 std::string checkFile(const ExpectFile& a) {
-  std::ifstream in(a.name, std::ios::binary);
-  if (!in) return "expected a file " + a.name + ", found none";
-  std::vector<uint8_t> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (int64_t(data.size()) != a.size) {
-    return "expected " + a.name + " of " + std::to_string(a.size) + " bytes, found " +
-           std::to_string(data.size());
+  std::FILE* in = dos::openForReading(a.name.c_str());
+  if (in == nullptr) {
+    if (errno == ENOENT) return "expected a file " + a.name + ", found none";
+    return "expected a file " + a.name + ", found one that cannot be read (" + dos::readFailure(errno, 0) +
+           ")";
   }
+  struct stat st {};
+  const int64_t size = ::fstat(fileno(in), &st) == 0 ? int64_t(st.st_size) : -1;
+  std::vector<uint8_t> data(a.leading.size());
+  const bool read = size == a.size && std::fread(data.data(), 1, data.size(), in) == data.size();
+  std::fclose(in);
+  if (size != a.size) {
+    return "expected " + a.name + " of " + std::to_string(a.size) + " bytes, found " + std::to_string(size);
+  }
+  if (!read) return "expected " + a.name + " of " + std::to_string(a.size) + " bytes, found fewer to read";
   for (size_t i = 0; i < a.leading.size(); ++i) {
     if (data[i] != a.leading[i]) {
       char text[96];
@@ -165,12 +150,25 @@ std::string checkOutput(const ExpectOutput& a, const std::string& output) {
 
 std::string writePgm(const machine::host::Frame& f, const std::string& path) {
   if (f.width <= 0 || f.height <= 0 || f.pixels == nullptr) return "no graphics screen to dump (text mode)";
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << "P5\n" << f.width << ' ' << f.height << "\n255\n";
-  out.write(reinterpret_cast<const char*>(f.pixels), std::streamsize(size_t(f.width) * size_t(f.height)));
-  out.close();
-  if (!out) return "cannot write " + path;
-  return "";
+  std::string bytes = "P5\n" + std::to_string(f.width) + " " + std::to_string(f.height) + "\n255\n";
+  bytes.append(reinterpret_cast<const char*>(f.pixels), size_t(f.width) * size_t(f.height));
+  return writeFile(path, bytes.data(), bytes.size());
 }
 
-}  // namespace replay
+std::vector<uint8_t> framePng(const machine::host::Frame& f) {
+  std::vector<uint8_t> bytes;
+  if (f.width <= 0 || f.height <= 0 || f.pixels == nullptr) return bytes;
+  std::vector<uint32_t> argb(size_t(f.width) * size_t(f.height));
+  machine::host::composeFrame(f, argb.data());
+  std::string error;
+  if (!machine::host::png::encodeRgb(f.width, f.height, argb.data(), &bytes, &error)) bytes.clear();
+  return bytes;
+}
+
+std::string writeFile(const std::string& path, const void* bytes, size_t size) {
+  const int failed = dos::saveFile(path.c_str(), bytes, size);
+  if (failed == 0) return "";
+  return "cannot write " + path + ": " + (failed == ENXIO ? "not a regular file" : std::strerror(failed));
+}
+
+}  // namespace machine::scenario

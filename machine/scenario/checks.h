@@ -8,7 +8,7 @@
 #include "machine/host/host.h"
 #include "machine/scenario/scenario.h"
 
-namespace replay {
+namespace machine::scenario {
 
 // expect pixel, pixels and count, on the visible page's colour numbers.
 std::string checkScreen(const ExpectPixels& expectation, const machine::host::Frame& frame);
@@ -28,8 +28,10 @@ std::string checkOutput(const ExpectOutput& expectation, const std::string& outp
 
 // The visible page as binary PGM, one byte per pixel holding its colour number.
 std::string writePgm(const machine::host::Frame& frame, const std::string& path);
+// What the user sees (the page through its palette, the cursor over it) as an RGB PNG file's bytes;
+// empty in text mode.
+std::vector<uint8_t> framePng(const machine::host::Frame& frame);
+// Saves `size` bytes as `path` the way the programs save; an empty string when it did, else why not.
+std::string writeFile(const std::string& path, const void* bytes, size_t size);
 
-// Text with control characters written as C escapes, for messages.
-std::string escaped(const std::string& text);
-
-}  // namespace replay
+}  // namespace machine::scenario

@@ -1,83 +1,59 @@
 #include "machine/scenario/recording_file.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdio>
 #include <cstring>
 
-namespace machine::host {
+namespace machine::scenario {
 namespace {
 
-std::string reason(const std::string& path) {
-  return path + ": " + std::strerror(errno);
-}
-
-// The folder a path names its file in, for flushing the rename.
-std::string folderOf(const std::string& path) {
-  const size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
+std::string reason(const std::string& path, int error) {
+  return path + ": " + std::strerror(error);
 }
 
 }  // namespace
 
-RecordingFile::~RecordingFile() {
-  if (fd_ >= 0) ::close(fd_);
-}
-
 bool RecordingFile::open(const std::string& path, std::string* error) {
   path_ = path;
-  temporary_ = path + "." + std::to_string(::getpid()) + ".part";
-  fd_ = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd_ < 0) {
-    *error = reason(temporary_);
+  if (const int e = file_.open(path.c_str())) {
+    *error = reason(path, e);
     return false;
   }
+  temporary_ = file_.temporaryPath();
   return true;
 }
 
 bool RecordingFile::writeLine(const std::string& line, std::string* error) {
-  if (fd_ < 0 || failed_) return false;
+  if (!file_.isOpen() || failed_) return false;
   const std::string text = line + "\n";
-  size_t done = 0;
-  while (done < text.size()) {
-    const ssize_t n = ::write(fd_, text.data() + done, text.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      failed_ = true;
-      *error = reason(temporary_);
-      return false;
+  if (const int e = file_.write(text.data(), text.size())) {
+    failed_ = true;
+    *error = reason(path_, e);
+    if (whole_ == 0) {
+      file_.discard();  // nothing recorded: no file to keep
+    } else {
+      *error += file_.truncate(whole_) == 0
+                    ? "; the recording up to then is kept in " + temporary_
+                    : "; the recording is kept in " + temporary_ + ", its last line cut short";
     }
-    done += size_t(n);
+    return false;
   }
+  whole_ += text.size();
   return true;
 }
 
 bool RecordingFile::commit(std::string* error) {
-  if (fd_ < 0) return false;
+  if (!file_.isOpen()) return false;
   if (failed_) {
-    *error = temporary_ + ": a write failed, the recording is incomplete";
+    *error = path_ + ": a write failed; the recording up to then is kept in " + temporary_;
     return false;
   }
-  const int fd = fd_;
-  fd_ = -1;
-  const bool flushed = ::fsync(fd) == 0;
-  if (::close(fd) != 0 || !flushed) {
-    *error = reason(temporary_);
+  if (const int e = file_.commit()) {
+    // Before the rename the recording is still whole under its temporary name; after it, only the
+    // folder's flush failed.
+    *error = file_.temporaryPath().empty() ? reason(path_, e)
+                                           : reason(path_, e) + "; the recording is kept in " + temporary_;
     return false;
-  }
-  if (::rename(temporary_.c_str(), path_.c_str()) != 0) {
-    *error = reason(path_) + "; the recording is kept in " + temporary_;
-    return false;
-  }
-  const int folder = ::open(folderOf(path_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (folder >= 0) {
-    ::fsync(folder);
-    ::close(folder);
   }
   return true;
 }
 
-}  // namespace machine::host
+}  // namespace machine::scenario

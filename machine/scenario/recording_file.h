@@ -1,35 +1,36 @@
-// The file a recording goes to: written under a temporary name beside it, each line handed to the
-// system as it comes (so a crash keeps what was recorded so far), flushed to disk and renamed over
-// the target at the end.
+// The file a recording goes to: a dos::FileReplacement (written under a temporary name beside it,
+// PATH.PID.part), each line handed to the system as it comes so that a crash keeps what was recorded
+// so far, and put in its place at the end.
 #pragma once
 
 #include <string>
 
-namespace machine::host {
+#include "machine/dos/file_access.h"
 
+namespace machine::scenario {
+
+// An uncommitted file stays under its temporary name: it holds what a crash left.
 class RecordingFile {
  public:
-  RecordingFile() = default;
-  RecordingFile(const RecordingFile&) = delete;
-  RecordingFile& operator=(const RecordingFile&) = delete;
-  // An uncommitted file stays under its temporary name: it holds what a crash left.
-  ~RecordingFile();
-
-  // Creates the temporary file (PATH.PID.part). False, with the reason, when it cannot be made.
+  // Creates the temporary file. False, with the reason, when it cannot be made.
   bool open(const std::string& path, std::string* error);
-  // Writes one line (a newline is added). False, with the reason, once a write has failed; later
+  // Writes one line (a newline is added), whole or not at all: a write that fails part way (a full
+  // disk) is cut back to the end of the line before, so the temporary file holds whole lines that
+  // replay. False, with the reason and where the recording so far is kept, once a write has failed
+  // (when the first write fails there is nothing to keep, and the temporary file is removed); later
   // lines are then dropped.
   bool writeLine(const std::string& line, std::string* error);
   // Flushes the temporary file to disk, renames it to the target and flushes the folder.
   bool commit(std::string* error);
 
-  bool isOpen() const { return fd_ >= 0; }
-  const std::string& temporaryPath() const { return temporary_; }
+  bool isOpen() const { return file_.isOpen(); }
+  const std::string& temporaryPath() const { return file_.temporaryPath(); }
 
  private:
-  int fd_ = -1;
+  dos::FileReplacement file_;
   bool failed_ = false;
+  std::size_t whole_ = 0;  // bytes of whole lines written
   std::string path_, temporary_;
 };
 
-}  // namespace machine::host
+}  // namespace machine::scenario

@@ -1,10 +1,10 @@
 #include "machine/dos/program.h"
 #include "machine/scenario/runner.h"
 
-namespace replay {
+namespace machine::scenario {
 
 Runner::Status Runner::run(int (*entry)()) {
   return run([entry](machine::host::ScriptedHost& host) { return dos::runProgram(host, entry); });
 }
 
-}  // namespace replay
+}  // namespace machine::scenario

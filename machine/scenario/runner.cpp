@@ -5,8 +5,9 @@
 #include <variant>
 
 #include "machine/scenario/checks.h"
+#include "machine/scenario/scenario_printer.h"
 
-namespace replay {
+namespace machine::scenario {
 
 using machine::host::ScriptedHost;
 
@@ -20,6 +21,8 @@ struct Overloaded : Lambdas... {
 // Spelled out for compilers without deduction for aggregates (clang before 17).
 template <class... Lambdas>
 Overloaded(Lambdas...) -> Overloaded<Lambdas...>;
+
+constexpr size_t kShownLine = 60;  // bytes of a scenario line a failure shows
 
 }  // namespace
 
@@ -50,14 +53,17 @@ Runner::Status Runner::run(const std::function<int(ScriptedHost&)>& program) {
   // The host goes away with the runner; nothing may reach it afterwards.
   if (&machine::host::current() == &host_) machine::host::install(nullptr);
 
+  if (!started_) origin_ = host_.now();
+  stoppedAt_ = host_.now() - origin_;
   // The program ended first: the remaining lines see its last state.
   if (!done_) {
-    if (!started_) origin_ = host_.now();
+    stoppedAt_ = std::max(stoppedAt_, scenario_.endTime);
     while (next_ < scenario_.actions.size()) {
       const Action& a = scenario_.actions[next_++];
       std::string what = perform(a);
       if (!what.empty()) {
         fail(a, what);
+        stoppedAt_ = std::max(host_.now() - origin_, a.time);
         break;
       }
     }
@@ -78,6 +84,7 @@ void Runner::onService() {
   }
   const int64_t t = host_.now() - origin_;
   const std::vector<Action>& actions = scenario_.actions;
+  if (follower_ != nullptr) follower_->follow(t, host_);
   while (next_ < actions.size() && actions[next_].time <= t) {
     const Action& a = actions[next_++];
     std::string what = perform(a);
@@ -91,7 +98,9 @@ void Runner::onService() {
     done_ = true;
     throw ScenarioEnd{};
   }
-  host_.setWakeTime(origin_ + (next_ < actions.size() ? actions[next_].time : scenario_.endTime));
+  int64_t wake = next_ < actions.size() ? actions[next_].time : scenario_.endTime;
+  if (follower_ != nullptr) wake = std::min(wake, follower_->nextTime());
+  host_.setWakeTime(origin_ + wake);
 }
 
 void Runner::applyPointer(int x, int y) {
@@ -134,8 +143,9 @@ std::string Runner::check(const Check& check) {
   return std::visit(Overloaded{
                         [&](const Dump& d) { return writePgm(host_.frame(), d.path); },
                         [&](const Shot& s) -> std::string {
-                          if (host_.frame().width <= 0) return "no graphics screen to shoot (text mode)";
-                          return host_.writePng(s.path) ? "" : "cannot write " + s.path;
+                          const std::vector<uint8_t> png = framePng(host_.frame());
+                          if (png.empty()) return "no graphics screen to shoot (text mode)";
+                          return writeFile(s.path, png.data(), png.size());
                         },
                         [&](const ExpectPixels& e) { return checkScreen(e, host_.frame()); },
                         [&](const ExpectCount& e) { return checkScreen(e, host_.frame()); },
@@ -166,12 +176,13 @@ std::string Runner::check(const Check& check) {
 }
 
 void Runner::fail(const Action& a, const std::string& what) {
-  std::string line =
-      a.line > 0 && size_t(a.line) <= scenario_.lines.size() ? scenario_.lines[size_t(a.line) - 1] : "";
+  std::string line = scenario_.lineText(a.line);
   while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t')) line.pop_back();
   size_t start = line.find_first_not_of(" \t");
   line = start == std::string::npos ? "" : line.substr(start);
+  // A long line (a `type` of pages) is shown by its start.
+  if (line.size() > kShownLine) line = escaped(line.substr(0, kShownLine)) + "...";
   failure_ = name_ + ":" + std::to_string(a.line) + ": " + line + ": " + what;
 }
 
-}  // namespace replay
+}  // namespace machine::scenario

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
-namespace machine::host {
+namespace machine::scenario {
 namespace {
 
 struct NamedKey {
@@ -97,4 +97,4 @@ const char* modifierName(uint8_t bit) {
   return nullptr;
 }
 
-}  // namespace machine::host
+}  // namespace machine::scenario

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-namespace machine::host {
+namespace machine::scenario {
 
 struct KeyCode {
   uint8_t scanCode;
@@ -31,4 +31,4 @@ const char* modifierName(uint8_t bit);
 // Microseconds as milliseconds with up to three decimals and no trailing zeros: 1523.02, 7.
 std::string millisecondsText(int64_t micros);
 
-}  // namespace machine::host
+}  // namespace machine::scenario

@@ -1,61 +1,29 @@
 #include "machine/scenario/session_recorder.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <ctime>
 
+#include "machine/scenario/scenario_printer.h"
 #include "machine/scenario/scenario_words.h"
 
-namespace machine::host {
+namespace machine::scenario {
+
+using host::Host;
+using host::Machine;
+using host::ProgramExit;
+
 namespace {
 
-constexpr int64_t kMicrosPerDay = 24LL * 3600 * 1000000;
 // The replayed run may need a little longer than the real one to end (its calls cost virtual time),
 // so the exit is checked this long after the program ended.
 constexpr int64_t kExitMargin = 1000000;  // µs
 
-// `clock HH:MM:SS.UUUUUU YYYY-MM-DD+HH:MM`: the time of day at the first call, and the day the run
-// time's time() counts from: a UTC date and the offset that puts its midnight at `midnightEpoch`,
-// the local offset when the host's day is the local one.
-std::string clockLine(int64_t timeOfDay, int64_t midnightEpoch) {
-  constexpr int64_t kDay = 86400;
-  if (timeOfDay < 0) timeOfDay = 0;
-  if (timeOfDay >= kMicrosPerDay) timeOfDay = kMicrosPerDay - 1;
-  const std::time_t nowSeconds = std::time(nullptr);
+// The offset from UTC of the local time now, in seconds east: the clock line writes its day with it
+// when the host's day is the local one.
+int64_t localOffset() {
+  const std::time_t now = std::time(nullptr);
   std::tm local{};
-  localtime_r(&nowSeconds, &local);
-  const int64_t localOffset = local.tm_gmtoff;
-  const int64_t floorDay = midnightEpoch - ((midnightEpoch % kDay) + kDay) % kDay;
-  int64_t dayStart = floorDay;
-  for (int64_t d : {floorDay - kDay, floorDay + kDay}) {
-    const int64_t offset = d - midnightEpoch, best = dayStart - midnightEpoch;
-    if (std::llabs(offset) < kDay && std::llabs(offset - localOffset) < std::llabs(best - localOffset))
-      dayStart = d;
-  }
-  const int64_t offset = dayStart - midnightEpoch, size = std::llabs(offset);
-  const std::time_t day = std::time_t(dayStart);
-  std::tm date{};
-  gmtime_r(&day, &date);
-  const int64_t seconds = timeOfDay / 1000000;
-  char text[96];
-  std::snprintf(text, sizeof text, "clock %02d:%02d:%02d.%06d %04d-%02d-%02d%c%02d:%02d", int(seconds / 3600),
-                int(seconds / 60 % 60), int(seconds % 60), int(timeOfDay % 1000000), date.tm_year + 1900,
-                date.tm_mon + 1, date.tm_mday, offset < 0 ? '-' : '+', int(size / 3600), int(size / 60 % 60));
-  return text;
-}
-
-std::string keyCommand(uint8_t scanCode, uint8_t character) {
-  const KeyCode code{scanCode, character};
-  if (const char* name = keyName(code)) return std::string("key ") + name;
-  // A space would end the line as trailing blanks do, which editors drop.
-  KeyCode typed{};
-  if (character != ' ' && characterKey(char(character), typed) && typed == code)
-    return std::string("type ") + char(character);
-  return "key " + std::to_string(scanCode) + " " + std::to_string(character);
-}
-
-const char* buttonName(unsigned bit) {
-  return bit == 1 ? "left" : bit == 2 ? "right" : "middle";
+  localtime_r(&now, &local);
+  return local.tm_gmtoff;
 }
 
 }  // namespace
@@ -70,8 +38,9 @@ bool SessionRecorder::open(const std::string& path, std::string* error) {
   localtime_r(&now, &local);
   char date[32];
   std::strftime(date, sizeof date, "%Y-%m-%d %H:%M:%S", &local);
-  write("# " + header_ + ", recorded " + date);
-  write("# Replay it in a copy of the folder the program started in: replay PROGRAM FILE");
+  // One write: the file holds both lines or is removed (a disk full from the start).
+  write("# " + header_ + ", recorded " + date +
+        "\n# Replay it in a copy of the folder the program started in: replay PROGRAM FILE");
   if (writeError_.empty()) return true;
   *error = writeError_;
   return false;
@@ -88,7 +57,7 @@ void SessionRecorder::start() {
   if (started_) return;
   started_ = true;
   origin_ = host_.now();
-  write(clockLine(origin_, host_.midnightEpoch()));
+  write(printClock(origin_, host_.midnightEpoch(), localOffset()));
 }
 
 void SessionRecorder::programCalled() {
@@ -130,10 +99,10 @@ void SessionRecorder::quitTaken() {
   writeMove();
   if (stoppedBySignal_ && stoppedBySignal_()) {
     write("# The recording was stopped here.");
-    writeAt(host_.now() - origin_, "expect running");
+    writeAt(host_.now() - origin_, printStep(ExpectRunning{}));
     stopped_ = true;
   } else {
-    input("close");
+    input(printStep(Close{}));
   }
   // The program is ending: input from now on never reaches it in a replay.
   inputEnded_ = true;
@@ -144,7 +113,7 @@ bool SessionRecorder::finish(int status, std::string* error) {
   writeMove();
   if (!stopped_) {
     write("# The program ended here, with status " + std::to_string(status) + ".");
-    writeAt(host_.now() - origin_ + kExitMargin, "expect exit " + std::to_string(status));
+    writeAt(host_.now() - origin_ + kExitMargin, printStep(ExpectExit{status}));
     stopped_ = true;
   }
   if (!writeError_.empty()) {
@@ -177,8 +146,7 @@ void SessionRecorder::buttonsChanged(unsigned buttons) {
   start();
   writeMove();
   for (unsigned bit = 1; bit <= 4; bit <<= 1) {
-    if ((buttons ^ buttons_) & bit)
-      input(std::string(buttons & bit ? "press " : "release ") + buttonName(bit));
+    if ((buttons ^ buttons_) & bit) input(buttons & bit ? printStep(Press{bit}) : printStep(Release{bit}));
   }
   buttons_ = buttons;
   machine_->buttonsChanged(buttons);
@@ -187,7 +155,7 @@ void SessionRecorder::buttonsChanged(unsigned buttons) {
 void SessionRecorder::keyTyped(uint8_t scanCode, uint8_t character) {
   start();
   writeMove();
-  input(keyCommand(scanCode, character));
+  input(printStep(Key{scanCode, character}));
   machine_->keyTyped(scanCode, character);
 }
 
@@ -195,9 +163,9 @@ void SessionRecorder::modifiersChanged(uint8_t flags) {
   start();
   writeMove();
   for (unsigned bit = 1; bit < 0x100; bit <<= 1) {
-    const char* name = modifierName(uint8_t(bit));
-    if (name != nullptr && ((flags ^ modifiers_) & bit))
-      input(std::string(flags & bit ? "hold " : "free ") + name);
+    const uint8_t b = uint8_t(bit);
+    if (modifierName(b) != nullptr && ((flags ^ modifiers_) & bit))
+      input(flags & bit ? printStep(Hold{b}) : printStep(Free{b}));
   }
   modifiers_ = flags;
   machine_->modifiersChanged(flags);
@@ -207,7 +175,7 @@ void SessionRecorder::writeMove() {
   if (!movePending_) return;
   movePending_ = false;
   if (inputEnded_) return;
-  writeAt(moveTime_, "move " + std::to_string(moveX_) + " " + std::to_string(moveY_));
+  writeAt(moveTime_, printStep(Move{moveX_, moveY_}));
 }
 
 void SessionRecorder::input(const std::string& command) {
@@ -220,7 +188,7 @@ void SessionRecorder::writeAt(int64_t time, const std::string& command) {
   // Lines go out in order of time: a step never comes before the one written last.
   if (time < lastTime_) time = lastTime_;
   lastTime_ = time;
-  write("at " + millisecondsText(time) + " " + command);
+  write(printAt(time, command));
 }
 
 void SessionRecorder::write(const std::string& line) {
@@ -228,4 +196,4 @@ void SessionRecorder::write(const std::string& line) {
   file_.writeLine(line, &writeError_);
 }
 
-}  // namespace machine::host
+}  // namespace machine::scenario

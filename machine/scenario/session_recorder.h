@@ -14,13 +14,13 @@
 #include "machine/host/host.h"
 #include "machine/scenario/recording_file.h"
 
-namespace machine::host {
+namespace machine::scenario {
 
-class SessionRecorder final : public Host, public Machine {
+class SessionRecorder final : public host::Host, public host::Machine {
  public:
   // `header`: the first comment line (program, version); `stoppedBySignal` tells a quit request
   // from a signal (the recording stops) from one from the window (the window closed: input).
-  SessionRecorder(Host& host, std::string header, std::function<bool()> stoppedBySignal = {});
+  SessionRecorder(host::Host& host, std::string header, std::function<bool()> stoppedBySignal = {});
 
   // Creates the recording's temporary file; false, with the reason, when it cannot.
   bool open(const std::string& path, std::string* error);
@@ -31,7 +31,7 @@ class SessionRecorder final : public Host, public Machine {
   const std::string& writeError() const { return writeError_; }
 
   // Host: passed on to the host being recorded.
-  void attach(Machine* machine) override;
+  void attach(host::Machine* machine) override;
   int64_t now() override { return host_.now(); }
   int64_t midnightEpoch() override { return host_.midnightEpoch(); }
   void service(bool idle) override;
@@ -45,7 +45,7 @@ class SessionRecorder final : public Host, public Machine {
   void writeStandardError(const char* data, size_t size) override { host_.writeStandardError(data, size); }
 
   // Machine: the host's input, written and passed on to the machine.
-  Frame frame() override { return machine_->frame(); }
+  host::Frame frame() override { return machine_->frame(); }
   void frameShown() override { machine_->frameShown(); }
   void pointerMoved(int x, int y) override;
   void buttonsChanged(unsigned buttons) override;
@@ -67,8 +67,8 @@ class SessionRecorder final : public Host, public Machine {
   void writeMove();  // the pending move, if any
   bool cursorShown();
 
-  Host& host_;
-  Machine* machine_ = nullptr;
+  host::Host& host_;
+  host::Machine* machine_ = nullptr;
   std::string header_;
   std::function<bool()> stoppedBySignal_;
   RecordingFile file_;
@@ -89,4 +89,4 @@ class SessionRecorder final : public Host, public Machine {
   uint8_t modifiers_ = 0;
 };
 
-}  // namespace machine::host
+}  // namespace machine::scenario

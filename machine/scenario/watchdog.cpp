@@ -1,6 +1,6 @@
 #include "machine/scenario/watchdog.h"
 
-namespace replay {
+namespace machine::scenario {
 
 Watchdog::Watchdog(std::function<uint64_t()> progress, std::chrono::milliseconds timeout,
                    std::function<void()> stalled)
@@ -35,4 +35,4 @@ void Watchdog::watch() {
   }
 }
 
-}  // namespace replay
+}  // namespace machine::scenario

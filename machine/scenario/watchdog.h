@@ -10,7 +10,7 @@
 #include <mutex>
 #include <thread>
 
-namespace replay {
+namespace machine::scenario {
 
 class Watchdog {
  public:
@@ -32,4 +32,4 @@ class Watchdog {
   std::thread thread_;
 };
 
-}  // namespace replay
+}  // namespace machine::scenario

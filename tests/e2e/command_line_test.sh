@@ -2,7 +2,8 @@
 # The programs' own executables: --help and --version answer on standard output with status 0, and
 # anything else gets the usage on standard error with status 2, all without a display. In a window:
 # --scale chooses its size, and the window carries the program's icon. (--fullscreen needs a window
-# manager, which Xvfb alone does not have: only its parsing is checked.)
+# manager, which Xvfb alone does not have: only its parsing is checked.) --in-pictures-folder makes
+# the program work in the pictures folder.
 source "$(dirname "$0")/common.sh"
 e2e_init "$1"
 
@@ -35,6 +36,38 @@ for program in paintbox cutedit tour; do
     fi
   done
 done
+
+# --in-pictures-folder: a cut is saved in the pictures folder, made on first use, in the home folder
+# or where user-dirs.dirs puts the pictures; one line and status 1 when the folder cannot be made.
+cat >"$E2E_SCRATCH/cut.scn" <<'SCN'
+wait 1500
+click left 55 175
+drag left 200 200 249 239
+type cut.pic
+key Enter
+wait 500
+expect file cut.pic 1126
+SCN
+home="$E2E_SCRATCH/home"
+mkdir -p "$home" "$E2E_SCRATCH/elsewhere"
+in_pictures() {
+  (cd "$E2E_SCRATCH/elsewhere" && HOME=$home XDG_CONFIG_HOME='' "$E2E_BUILD/bin/paintbox" --in-pictures-folder \
+     --replay "$E2E_SCRATCH/cut.scn" >"$E2E_SCRATCH/out" 2>"$E2E_SCRATCH/err")
+}
+in_pictures || e2e_fail "--in-pictures-folder: $(cat "$E2E_SCRATCH/err")"
+[ -f "$home/Pictures/paintbox/cut.pic" ] || e2e_fail "the cut is not in ~/Pictures/paintbox: $(find "$home")"
+mkdir -p "$home/.config"
+echo 'XDG_PICTURES_DIR="$HOME/Bilder"' >"$home/.config/user-dirs.dirs"
+in_pictures || e2e_fail "--in-pictures-folder with Bilder: $(cat "$E2E_SCRATCH/err")"
+[ -f "$home/Bilder/paintbox/cut.pic" ] || e2e_fail "the cut is not in ~/Bilder/paintbox: $(find "$home")"
+[ -z "$(ls "$E2E_SCRATCH/elsewhere")" ] || e2e_fail "files in the folder the program was started in"
+: >"$home/Blocked"
+echo 'XDG_PICTURES_DIR="$HOME/Blocked"' >"$home/.config/user-dirs.dirs"
+status=0
+in_pictures || status=$?
+[ "$status" = 1 ] || e2e_fail "a pictures folder that cannot be made: status $status, not 1"
+[ "$(cat "$E2E_SCRATCH/err")" = "paintbox: cannot work in the pictures folder $home/Blocked/paintbox: Not a directory" ] ||
+  e2e_fail "a pictures folder that cannot be made: $(cat "$E2E_SCRATCH/err")"
 
 e2e_start_xvfb 1280x1024x24
 # program arguments | window size

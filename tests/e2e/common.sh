@@ -146,6 +146,16 @@ e2e_wait_output() {
   e2e_fail "no output line matching '$pattern' within ${seconds}s"
 }
 
+# e2e_wait_stderr PATTERN [SECONDS]: waits until a line of standard error matches (grep -E).
+e2e_wait_stderr() {
+  local pattern=$1 seconds=${2:-5} i
+  for i in $(seq $((seconds * 20))); do
+    grep -Eq -- "$pattern" "$E2E_SCRATCH/stderr" && return 0
+    sleep 0.05
+  done
+  e2e_fail "no error line matching '$pattern' within ${seconds}s: $(e2e_stderr)"
+}
+
 # e2e_find_window NAME [SECONDS]: waits for the program's window, titled NAME, and keeps its id.
 e2e_find_window() {
   local name=$1 seconds=${2:-10} i
@@ -224,6 +234,20 @@ e2e_type() {
   LC_ALL=C.UTF-8 xdotool type --delay 30 -- "$1"
   sleep 0.05
 }
+# e2e_title: the window's title.
+e2e_title() { xdotool getwindowname "$E2E_WID"; }
+
+# e2e_wait_title PATTERN: waits until the window's title matches (a bash pattern).
+e2e_wait_title() {
+  local i
+  for i in $(seq 60); do
+    # shellcheck disable=SC2053
+    [[ "$(e2e_title)" == $1 ]] && return 0
+    sleep 0.05
+  done
+  e2e_fail "title is '$(e2e_title)', expected '$1'"
+}
+
 # e2e_key KEY...: presses keys by X keysym name (Return, Escape, BackSpace, Left, F1, ctrl+a ...).
 e2e_key() {
   xdotool key --delay 30 "$@"

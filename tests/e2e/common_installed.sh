@@ -13,22 +13,26 @@ check_installed_tree() {
   for f in "$E2E_BUILD"/run/*.icn "$E2E_BUILD"/run/*.btn "$E2E_BUILD"/run/*-icon.png; do
     cmp -s "$f" "$prefix/share/paintbox/$(basename "$f")" || e2e_fail "share/paintbox/$(basename "$f") differs or is missing"
   done
-  for page in paintbox cutedit uikit-tour uikit-replay picconv; do
-    f="$prefix/share/man/man1/$page.1"
-    [ -f "$f" ] || e2e_fail "man page $page.1 is not installed"
-    for section in NAME SYNOPSIS DESCRIPTION "EXIT STATUS"; do
-      grep -q "^\.SH $section" "$f" || e2e_fail "$page.1 has no $section section"
+  for page in paintbox.1 cutedit.1 uikit-tour.1 uikit-replay.1 picconv.1 uikit-scenario.5; do
+    f="$prefix/share/man/man${page##*.}/$page.gz"
+    [ -f "$f" ] || e2e_fail "man page $page is not installed (compressed)"
+    zcat "$f" >"$E2E_SCRATCH/page"
+    for section in NAME SYNOPSIS DESCRIPTION; do
+      grep -q "^\.SH $section" "$E2E_SCRATCH/page" || e2e_fail "$page has no $section section"
     done
     local warnings
-    warnings=$(groff -man -ww -z "$f" 2>&1)
-    [ -z "$warnings" ] || e2e_fail "$page.1: $warnings"
-    grep -q "@PROJECT_VERSION@" "$f" && e2e_fail "$page.1 still holds @PROJECT_VERSION@"
+    warnings=$(groff -man -ww -z "$E2E_SCRATCH/page" 2>&1)
+    [ -z "$warnings" ] || e2e_fail "$page: $warnings"
+    grep -q "@PROJECT_VERSION@" "$E2E_SCRATCH/page" && e2e_fail "$page still holds @PROJECT_VERSION@"
+    # Every page leads to the scenario language.
+    [ "$page" = uikit-scenario.5 ] || grep -q 'uikit\\-scenario (5)' "$E2E_SCRATCH/page" ||
+      e2e_fail "$page does not refer to uikit-scenario(5)"
   done
   for entry in paintbox cutedit; do
     f="$prefix/share/applications/$entry.desktop"
     [ -f "$f" ] || e2e_fail "$entry.desktop is not installed"
     desktop-file-validate "$f" >"$E2E_SCRATCH/validate.log" 2>&1 || e2e_fail "$entry.desktop: $(cat "$E2E_SCRATCH/validate.log")"
-    grep -qx "Exec=$entry" "$f" || e2e_fail "$entry.desktop does not start $entry"
+    grep -qx "Exec=$entry --in-pictures-folder" "$f" || e2e_fail "$entry.desktop does not start $entry in the pictures folder"
     grep -qx "Icon=$entry" "$f" || e2e_fail "$entry.desktop does not name its icon"
     for size in 16 32 48 64 128 256; do
       f="$prefix/share/icons/hicolor/${size}x${size}/apps/$entry.png"
@@ -37,11 +41,29 @@ check_installed_tree() {
     done
   done
   [ -f "$prefix/share/doc/paintbox/README.md" ] || e2e_fail "the README is not installed"
-  # The command line of the installed programs.
-  "$prefix/bin/paintbox" --help >"$E2E_SCRATCH/help" || e2e_fail "paintbox --help failed"
-  grep -q "^Usage: paintbox" "$E2E_SCRATCH/help" || e2e_fail "paintbox --help: $(head -n 2 "$E2E_SCRATCH/help")"
-  grep -qF "$prefix/share/paintbox" "$E2E_SCRATCH/help" || e2e_fail "paintbox --help does not name its data folder"
-  "$prefix/bin/uikit-tour" --version | grep -Eq "^uikit-tour [0-9]+\.[0-9]+\.[0-9]+" || e2e_fail "uikit-tour --version"
+  grep -q '^License: Expat' "$prefix/share/doc/paintbox/copyright" || e2e_fail "no copyright file with the licence"
+  # Software centres list both programs; each metainfo file names its desktop entry.
+  for entry in paintbox cutedit; do
+    f="$prefix/share/metainfo/io.github.paintbox_authors.$entry.metainfo.xml"
+    [ -f "$f" ] || e2e_fail "no metainfo for $entry"
+    grep -q "<launchable type=\"desktop-id\">$entry.desktop<" "$f" || e2e_fail "the metainfo of $entry does not launch $entry.desktop"
+    command -v appstreamcli >/dev/null || e2e_fail "appstreamcli is not installed (scripts/deps.sh installs it)"
+    appstreamcli validate --no-net --pedantic "$f" >"$E2E_SCRATCH/validate.log" 2>&1 ||
+      e2e_fail "$entry's metainfo: $(cat "$E2E_SCRATCH/validate.log")"
+    [ "$(identify -format '%w %h' "$prefix/share/paintbox/screenshots/$entry.png")" = "$(sed -n 's/.*<image .*width="\([0-9]*\)" height="\([0-9]*\)".*/\1 \2/p' "$f")" ] ||
+      e2e_fail "the screenshot of $entry is missing or not of the size its metainfo gives"
+  done
+  # Every installed command answers --help and --version with status 0, naming itself as installed.
+  for f in paintbox cutedit uikit-tour uikit-replay picconv; do
+    "$prefix/bin/$f" --help >"$E2E_SCRATCH/help" 2>&1 || e2e_fail "$f --help: status $?"
+    head -n 1 "$E2E_SCRATCH/help" | grep -Eq "^[Uu]sage: $f " || e2e_fail "$f --help: $(head -n 1 "$E2E_SCRATCH/help")"
+    "$prefix/bin/$f" --version >"$E2E_SCRATCH/version" 2>&1 || e2e_fail "$f --version: status $?"
+    grep -Eq "^$f [0-9]+\.[0-9]+\.[0-9]+" "$E2E_SCRATCH/version" || e2e_fail "$f --version: $(cat "$E2E_SCRATCH/version")"
+  done
+  # paintbox --help names its installed data folder, and no folder that is not there.
+  "$prefix/bin/paintbox" --help >"$E2E_SCRATCH/help"
+  grep -qxF "    $prefix/share/paintbox" "$E2E_SCRATCH/help" || e2e_fail "paintbox --help does not name its data folder"
+  grep -q "^    $prefix/run" "$E2E_SCRATCH/help" && e2e_fail "paintbox --help names $prefix/run, which is not there"
 }
 
 check_paintbox_runs() {

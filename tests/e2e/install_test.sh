@@ -2,7 +2,8 @@
 # cmake --install into a scratch prefix holds the programs, their data folder, man pages, desktop
 # entries with icons in the hicolor sizes and the README. The tree still works once moved elsewhere:
 # paintbox started in an empty folder shows its tool icons and saves a cut in that folder only.
-# Without any data folder paintbox says so in one line and runs on with blank buttons.
+# Without any data folder paintbox says so in one line and runs on with blank buttons. The uninstall
+# target removes what was installed.
 source "$(dirname "$0")/common.sh"
 e2e_init "$1"
 for tool in desktop-file-validate groff; do
@@ -22,6 +23,19 @@ fi
 
 source "$(dirname "$0")/common_installed.sh"
 check_installed_tree "$prefix"
+
+# The uninstall target removes every file the installations put in place (the toolkit's too) and
+# the project's own folders, and leaves what was there before.
+again="$E2E_SCRATCH/again"
+mkdir -p "$again/share/applications"
+echo other >"$again/share/applications/other.desktop"
+{ cmake --install "$E2E_BUILD" --prefix "$again" && cmake --install "$E2E_BUILD" --prefix "$again" --component development &&
+  cmake --build "$E2E_BUILD" --target uninstall; } >"$E2E_SCRATCH/uninstall.log" 2>&1 ||
+  e2e_fail "install and uninstall: $(tail -n 5 "$E2E_SCRATCH/uninstall.log")"
+[ "$(cd "$again" && find . -type f)" = ./share/applications/other.desktop ] ||
+  e2e_fail "uninstall left: $(cd "$again" && find . -type f | head -n 5)"
+[ -z "$(cd "$again" && find . -type d \( -name paintbox -o -name uikit -o -name libuikit-dev \))" ] ||
+  e2e_fail "uninstall left the project's folders: $(cd "$again" && find . -type d -name '*uikit*' -o -type d -name paintbox)"
 
 e2e_start_xvfb 1280x1024x24
 check_paintbox_runs "$prefix"

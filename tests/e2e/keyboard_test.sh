@@ -19,6 +19,8 @@ for i in "${!letters[@]}"; do
   xmodmap -e "keycode ${free[$i]} = ${letters[$i]}" || e2e_fail "xmodmap could not map ${letters[$i]}"
 done
 
+# Sound goes to a file (SDL's disk driver), to hear the beep of F2 below.
+export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$E2E_SCRATCH/sound.raw"
 e2e_start sdl_probe 640
 e2e_find_window sdl_probe
 e2e_wait_output "^ready"
@@ -61,13 +63,25 @@ for c in "é|130" "ü|129" "ñ|164" "£|156" "ß|225"; do
   e2e_wait_output "^key ${c#*|}\$" 5
 done
 
-# F2 sounds a beep through the (silent) audio driver; the program carries on.
+# Alt+Enter toggles full screen (here on and off again) and never reaches the program as a key.
+e2e_mark
+e2e_key alt+Return
+sleep 0.3
+e2e_key alt+Return
+sleep 0.3
+e2e_key a
+e2e_wait_output "^key 97\$" 5
+keys=$(tail -n +$((E2E_MARK + 1)) "$E2E_SCRATCH/stdout" | grep '^key')
+[ "$keys" = "key 97" ] || e2e_fail "Alt+Enter reached the program: [$keys]"
+
+# F2 sounds a beep; the program carries on.
 e2e_mark
 e2e_key F2
 e2e_wait_output "^key 0 60\$" 5
 e2e_mark
 e2e_key b
 e2e_wait_output "^key 98\$" 5
+[ "$(tr -d '\000' <"$E2E_SCRATCH/sound.raw" | wc -c)" -gt 1000 ] || e2e_fail "the beep was not heard"
 
 # Esc ends the probe by itself with status 0 (closegraph closes the window).
 e2e_key Escape

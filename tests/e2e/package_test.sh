@@ -2,6 +2,7 @@
 # cpack -G DEB makes the paintbox package: its control fields name SDL2 and libpng among the
 # dependencies and describe it, it holds the installed tree under /usr and no development files,
 # and unpacked with dpkg -x its paintbox runs from an empty folder (icons shown, a cut saved there).
+# lintian, when installed, finds no error and no warning in either package.
 source "$(dirname "$0")/common.sh"
 e2e_init "$1"
 for tool in cpack dpkg-deb dpkg-shlibdeps; do
@@ -25,6 +26,20 @@ done
 [ "$(field Description | head -n 1)" = "16-colour paint program and 256-colour cut-out editor" ] ||
   e2e_fail "Description: $(field Description | head -n 1)"
 field Description | grep -q "cutedit" || e2e_fail "the long description does not name cutedit"
+
+dev=$(ls "$out"/libuikit-dev_*.deb 2>/dev/null | head -n 1)
+[ -n "$dev" ] || e2e_fail "no libuikit-dev package in $(ls "$out")"
+if command -v lintian >/dev/null; then
+  lintian --fail-on error,warning "$deb" "$dev" >"$E2E_SCRATCH/lintian.log" 2>&1 ||
+    e2e_fail "lintian: $(grep -E '^(E|W):' "$E2E_SCRATCH/lintian.log" | head -n 5)"
+else
+  echo "lintian is not installed: the packages are not checked with it"
+fi
+# The toolkit's library lies in the multiarch folder, stripped of its debugging information.
+dpkg-deb -c "$dev" | awk '{print $6}' | grep -qx "\./usr/lib/$(gcc -print-multiarch)/libuikit\.a" ||
+  e2e_fail "libuikit.a is not in /usr/lib/$(gcc -print-multiarch)"
+dpkg -x "$dev" "$E2E_SCRATCH/dev"
+objdump -h "$E2E_SCRATCH"/dev/usr/lib/*/libuikit.a | grep -q '\.debug_' && e2e_fail "libuikit.a keeps debugging information"
 
 dpkg-deb -c "$deb" | awk '{print $6}' >"$E2E_SCRATCH/contents"
 grep -v '^\./usr/' "$E2E_SCRATCH/contents" | grep -vx '\./' >"$E2E_SCRATCH/outside" || true

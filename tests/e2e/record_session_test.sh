@@ -15,7 +15,7 @@ replay="$E2E_BUILD/bin/replay"
 e2e_start paintbox --record no/such/folder/session.scn
 e2e_wait 5
 e2e_expect_status 1
-e2e_stderr | grep -q "^paintbox: cannot record the session: no/such/folder/session.scn\..*: No such file or directory$" ||
+e2e_stderr | grep -q "^paintbox: cannot record the session: no/such/folder/session.scn: No such file or directory$" ||
   e2e_fail "unexpected standard error: $(e2e_stderr)"
 
 e2e_start paintbox --scale 2 --record session.scn
@@ -56,6 +56,7 @@ e2e_drag 20 10 60 98
 e2e_wait 5
 e2e_expect_status 0
 [ -f "$run/session.scn" ] || e2e_fail "no recording after the program ended"
+[ -z "$(e2e_stderr)" ] || e2e_fail "a recording that went well has something to say: $(e2e_stderr)"
 ls "$run"/session.scn.*.part >/dev/null 2>&1 && e2e_fail "the temporary recording file was left"
 
 scn="$run/session.scn"
@@ -84,6 +85,15 @@ cmp -s "$play/real.rgb" "$play/replayed.rgb" ||
 [ "$(od -An -v -tu1 "$play/real.rgb" | tr -s ' ' '\n' | grep -vc '^0*$')" -gt 1000 ] ||
   e2e_fail "the drawing area is nearly empty"
 cmp -s "$run/cut1" "$play/cut1" || e2e_fail "the replayed cut differs from the real one"
+
+# The recording as it is makes a time-lapse: a GIF of the session's screens.
+lapse=$(mktemp -d "${TMPDIR:-/tmp}/e2e-lapse.XXXXXX")
+cp -R "$E2E_BUILD/run/." "$lapse/"
+(cd "$lapse" && "$replay" paintbox "$scn" --gif session.gif >replay.out 2>replay.err) ||
+  e2e_fail "the replay with --gif failed: $(cat "$lapse/replay.err")"
+read -r frames w h < <(identify -format '%n %W %H\n' "$lapse/session.gif" | head -n 1)
+[ "$w $h" = "640 480" ] && [ "$frames" -gt 10 ] || e2e_fail "the time-lapse is ${w}x${h} with $frames frames"
+rm -rf "$lapse"
 
 # replay_recording PROGRAM LAST: the recording of the last run ends with the line LAST (a regular
 # expression) and replays without a failure in a fresh copy of the run folder.

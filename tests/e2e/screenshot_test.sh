@@ -22,19 +22,6 @@ wait_shot() {
 # pixel FILE X Y: "R G B" of a pixel of a PNG.
 pixel() { convert "$1" -crop "1x1+$2+$3" -depth 8 rgb:- | od -An -tu1 | awk '{print $1, $2, $3}'; }
 
-title() { xdotool getwindowname "$E2E_WID"; }
-
-# wait_title PATTERN: waits until the window's title matches (a bash pattern).
-wait_title() {
-  local i
-  for i in $(seq 60); do
-    # shellcheck disable=SC2053
-    [[ "$(title)" == $1 ]] && return 0
-    sleep 0.05
-  done
-  e2e_fail "title is '$(title)', expected '$1'"
-}
-
 check_shot() {
   local file=$1 w=$2 h=$3 colours=$4
   [[ "$(basename "$file")" =~ ^sdl_probe-[0-9]{8}-[0-9]{6}(-[0-9]+)?\.png$ ]] || e2e_fail "screenshot named $file"
@@ -64,7 +51,7 @@ for mode in 640 320; do
   e2e_key Print
   first=$(wait_shot 1)
   check_shot "$(e2e_run_dir)/$first" $size $colours
-  wait_title "saved $first"
+  e2e_wait_title "saved $first"
 
   # A second shot never replaces the first.
   e2e_key Print
@@ -79,7 +66,7 @@ for mode in 640 320; do
 
   # The title comes back after two seconds.
   sleep 2
-  wait_title sdl_probe
+  e2e_wait_title sdl_probe
 
   if [ "$mode" = 640 ]; then
     e2e_key alt+Return
@@ -91,13 +78,8 @@ for mode in 640 320; do
     # The folder is gone: nothing can be saved, and the program carries on.
     rm -rf "$(e2e_run_dir)"
     e2e_key Print
-    for i in $(seq 100); do
-      grep -q "cannot save the screenshot" "$E2E_SCRATCH/stderr" && break
-      sleep 0.05
-    done
-    grep -Eq "^sdl_probe: cannot save the screenshot sdl_probe-[0-9-]+\.png: No such file or directory\$" \
-      "$E2E_SCRATCH/stderr" || e2e_fail "stderr: $(e2e_stderr)"
-    wait_title "cannot save sdl_probe-*: No such file or directory"
+    e2e_wait_stderr "^sdl_probe: cannot save the screenshot sdl_probe-[0-9-]+\.png: No such file or directory\$"
+    e2e_wait_title "cannot save sdl_probe-*: No such file or directory"
     e2e_mark
     e2e_key b
     e2e_wait_output "^key 98\$" 5

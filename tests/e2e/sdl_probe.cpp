@@ -109,5 +109,5 @@ int main(int argc, char** argv) {
   lowResolution = argc > 1 && std::strcmp(argv[1], "320") == 0;
   confine = argc > 2 && std::strcmp(argv[2], "range") == 0;
   showCursor = confine || (argc > 2 && std::strcmp(argv[2], "cursor") == 0);
-  return machine::host::runWithSdl("sdl_probe", probe);
+  return machine::launch::runInWindow("sdl_probe", probe);
 }

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# hello_test.sh BUILD_DIR SOURCE_DIR CXX: installs the toolkit from BUILD_DIR into a scratch prefix,
+# hello_test.sh BUILD_DIR SOURCE_DIR CXX: installs the toolkit (the development component, which a
+# plain installation leaves out) from BUILD_DIR into a scratch prefix,
 # builds examples/hello against it out of tree, once through find_package(uikit) and once through
 # pkg-config, and plays its scenario to both builds with --replay.
 set -eu
@@ -9,7 +10,7 @@ trap 'rm -rf "$work"' EXIT
 prefix=$work/prefix
 hello=$source/examples/hello
 
-cmake --install "$build" --prefix "$prefix" >"$work/install.log"
+cmake --install "$build" --prefix "$prefix" --component development >"$work/install.log"
 
 # Every installed header compiles on its own without warnings, so none needs a header that stays
 # out of the install; internal headers are not installed.
@@ -53,7 +54,9 @@ cmake -S "$hello" -B "$work/cmake-build" -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_C
 cmake --build "$work/cmake-build" >"$work/build.log" || { cat "$work/build.log"; echo "FAIL: cmake build"; exit 1; }
 play find_package "$work/cmake-build/hello"
 
-flags=$(PKG_CONFIG_PATH="$prefix/lib/pkgconfig" pkg-config --cflags --libs uikit)
+pc=$(find "$prefix/lib" -name uikit.pc)
+[ -n "$pc" ] || { echo "FAIL: no uikit.pc installed"; exit 1; }
+flags=$(PKG_CONFIG_PATH=$(dirname "$pc") pkg-config --cflags --libs uikit)
 mkdir "$work/pkg-config-build"
 # shellcheck disable=SC2086
 "$cxx" -std=c++20 -Wall -Wextra -Werror "$hello/main.cpp" $flags -o "$work/pkg-config-build/hello"

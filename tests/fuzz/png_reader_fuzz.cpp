@@ -84,11 +84,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* raw, size_t size) {
   png::DecodedImage image;
   std::string error;
   if (!png::decode(data, size, kLimits, &image, &error)) {
-    FUZZ_CHECK(!error.empty());
+    FUZZ_CHECK(!error.empty() && error.size() < 200);
     FUZZ_CHECK(image.width == 0 && image.height == 0 && image.rgba.empty() && image.indices.empty());
     return 0;
   }
   FUZZ_CHECK(image.width > 0 && image.height > 0);
+  // What is read is the size the header gives, which picconv checks against the kind before decoding.
+  int width = 0, height = 0;
+  FUZZ_CHECK(png::readSize(data, size, &width, &height) && width == image.width && height == image.height);
   FUZZ_CHECK(image.width <= kLimits.maxWidth && image.height <= kLimits.maxHeight);
   const size_t count = size_t(image.width) * size_t(image.height);
   FUZZ_CHECK(count <= kLimits.maxPixels && image.rgba.size() == count);

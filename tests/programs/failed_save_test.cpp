@@ -81,12 +81,13 @@ TEST_P(FailedSaveTest, KeepsTheOldFileAndTellsTheUser) {
     faultError = c.error;
     dos::setSaveFaultHook(&injectFault);
   }
-  replay::Scenario scenario;
-  replay::ParseError parseError;
-  ASSERT_TRUE(replay::parseScenario(c.paintbox ? kPaintboxSave : kCuteditSave, scenario, parseError))
+  machine::scenario::Scenario scenario;
+  machine::scenario::ParseError parseError;
+  ASSERT_TRUE(
+      machine::scenario::parseScenario(c.paintbox ? kPaintboxSave : kCuteditSave, scenario, parseError))
       << parseError.message;
-  replay::Runner runner(std::move(scenario), c.what);
-  ASSERT_EQ(runner.run(c.paintbox ? paintbox::main : cutedit::main), replay::Runner::kPassed)
+  machine::scenario::Runner runner(std::move(scenario), c.what);
+  ASSERT_EQ(runner.run(c.paintbox ? paintbox::main : cutedit::main), machine::scenario::Runner::kPassed)
       << runner.failure();
   machine::host::ScriptedHost& host = runner.host();
 

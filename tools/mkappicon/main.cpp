@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 
+#include "machine/dos/file_access.h"
 #include "machine/formats/png_image.h"
 
 namespace png = machine::host::png;
@@ -60,9 +62,7 @@ int main(int argc, char** argv) {
   if (!image.indexed) return fail(std::string(argv[1]) + ": not an indexed picture");
   std::vector<uint8_t> out;
   if (!png::encodeIndexed(iconOfSize(image, size), &out, &error)) return fail(error);
-  std::FILE* f = std::fopen(argv[2], "wb");
-  if (f == nullptr) return fail(std::string("cannot write ") + argv[2]);
-  const bool written = std::fwrite(out.data(), 1, out.size(), f) == out.size();
-  if (std::fclose(f) != 0 || !written) return fail(std::string("cannot write ") + argv[2]);
+  if (const int failed = dos::saveFile(argv[2], out.data(), out.size()))
+    return fail(std::string("cannot write ") + argv[2] + ": " + std::strerror(failed));
   return 0;
 }

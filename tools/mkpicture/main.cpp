@@ -25,12 +25,14 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "machine/dos/file_access.h"
 #include "machine/graphics/graphics.h"
 
 namespace {
@@ -231,16 +233,9 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::vector<uint8_t> bytes = render(src);
-  std::FILE* out = std::fopen(outputName, "wb");
-  if (out == nullptr) {
-    std::fprintf(stderr, "%s: cannot write\n", outputName);
-    return 1;
-  }
-  bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
-  written = std::fclose(out) == 0 && written;
-  if (!written) {
-    std::fprintf(stderr, "%s: write failed\n", outputName);
-    std::remove(outputName);
+  // Saved as the programs save, so an interrupted build never leaves half a file that looks new.
+  if (const int error = dos::saveFile(outputName, bytes.data(), bytes.size())) {
+    std::fprintf(stderr, "%s: cannot write: %s\n", outputName, std::strerror(error));
     return 1;
   }
   return 0;

@@ -8,7 +8,7 @@
 
 namespace picconv {
 
-enum class Command { help, toPng, fromPng, info };
+enum class Command { help, version, toPng, fromPng, info };
 
 struct Options {
   Command command = Command::help;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "machine/formats/png_image.h"
+#include "machine/launch/build_version.h"
 #include "tools/picconv/colour_match.h"
 #include "tools/picconv/file_io.h"
 #include "tools/picconv/system_file.h"
@@ -99,6 +100,13 @@ bool fromPng(const Options& o, std::FILE* err, Failure* f) {
   f->file = o.input;
   std::vector<uint8_t> bytes;
   if (!readWholeFile(o.input, kLargestPng, &bytes, &f->reason)) return false;
+  // The header's size settles whether the kind can hold the picture: nothing is decoded for one
+  // that it cannot.
+  int width = 0, height = 0;
+  if (png::readSize(bytes.data(), bytes.size(), &width, &height)) {
+    f->reason = sizeRefusal(*o.kind, o.bitsPerPixel, width, height);
+    if (!f->reason.empty()) return false;
+  }
   png::DecodedImage image;
   if (!png::decode(bytes.data(), bytes.size(), png::Limits{}, &image, &f->reason)) return false;
   const Matched matched = matchColours(image, defaultPalette(o.bitsPerPixel));
@@ -131,6 +139,12 @@ int runCommand(const Options& options, std::FILE* out, std::FILE* err) {
   switch (options.command) {
     case Command::help:
       std::fputs(kUsage, out);
+      return 0;
+    case Command::version:
+      // As the programs show theirs: the version and, from a checkout, the commit.
+      std::fprintf(out, "picconv %s", machine::launch::kBuildVersion);
+      if (*machine::launch::kBuildCommit != 0) std::fprintf(out, " (commit %s)", machine::launch::kBuildCommit);
+      std::fputs("\n", out);
       return 0;
     case Command::toPng:
       ok = toPng(options, &f);

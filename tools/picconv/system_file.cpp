@@ -115,47 +115,50 @@ std::vector<uint8_t> framePixels(const std::vector<uint8_t>& bytes, const Layout
   return bgi::imagePixels(bytes.data() + at, layout.bitsPerPixel);
 }
 
-std::vector<uint8_t> buildFile(Kind kind, int bpp, int width, int height, const std::vector<uint8_t>& pixels,
-                               std::string* error) {
-  std::vector<uint8_t> out;
+std::string sizeRefusal(Kind kind, int bpp, int width, int height) {
   const std::string size = sizeText(width, height);
   switch (kind) {
     case Kind::picture: {
       const size_t length = bgi::imageBufferLength(width, height, bpp);
-      if (length > kMaxPicture) {
-        *error = "a " + modeText(bpp) + " picture of " + size + " takes " + std::to_string(length) +
-                 " bytes; a picture holds at most " + std::to_string(kMaxPicture);
-        return out;
-      }
-      return bgi::imageBuffer(width, height, pixels.data(), bpp);
+      if (length <= kMaxPicture) return "";
+      return "a " + modeText(bpp) + " picture of " + size + " takes " + std::to_string(length) +
+             " bytes; a picture holds at most " + std::to_string(kMaxPicture);
     }
     case Kind::button:
-      if (width > kMaxButtonSide || height > kMaxButtonSide) {
-        *error = "a button picture is at most 20x20, not " + size;
-        return out;
-      }
-      return bgi::imageBuffer(width, height, pixels.data(), bpp);
+      if (width <= kMaxButtonSide && height <= kMaxButtonSide) return "";
+      return "a button picture is at most 20x20, not " + size;
     case Kind::icon: {
       const int w = bpp == 4 ? kFrameSide : kSmallIconWidth, h = bpp == 4 ? kFrameSide : kSmallIconHeight;
-      if (width != w || height != h) {
-        *error = "a " + modeText(bpp) + " icon is " + sizeText(w, h) + ", not " + size;
-        return out;
-      }
+      if (width == w && height == h) return "";
+      return "a " + modeText(bpp) + " icon is " + sizeText(w, h) + ", not " + size;
+    }
+    case Kind::iconset:
+      if (height != kFrameSide || width % kFrameSide != 0)
+        return "an icon set is frames of 32x32 side by side, not " + size;
+      if (width / kFrameSide > kMaxFrames)
+        return std::to_string(width / kFrameSide) + " frames; an icon set holds at most 32";
+      return "";
+  }
+  return "";
+}
+
+std::vector<uint8_t> buildFile(Kind kind, int bpp, int width, int height, const std::vector<uint8_t>& pixels,
+                               std::string* error) {
+  std::vector<uint8_t> out;
+  *error = sizeRefusal(kind, bpp, width, height);
+  if (!error->empty()) return out;
+  switch (kind) {
+    case Kind::picture:
+    case Kind::button:
+      return bgi::imageBuffer(width, height, pixels.data(), bpp);
+    case Kind::icon: {
       if (bpp == 4) putWord(out, 0);
       const std::vector<uint8_t> buffer = bgi::imageBuffer(width, height, pixels.data(), bpp);
       out.insert(out.end(), buffer.begin(), buffer.end());
       return out;
     }
     case Kind::iconset: {
-      if (height != kFrameSide || width % kFrameSide != 0) {
-        *error = "an icon set is frames of 32x32 side by side, not " + size;
-        return out;
-      }
       const int frames = width / kFrameSide;
-      if (frames > kMaxFrames) {
-        *error = std::to_string(frames) + " frames; an icon set holds at most 32";
-        return out;
-      }
       putWord(out, unsigned(frames - 1));
       std::vector<uint8_t> frame(size_t(kFrameSide) * kFrameSide);
       for (int k = 0; k < frames; ++k) {

@@ -36,6 +36,9 @@ std::vector<Layout> layoutsOf(const std::vector<uint8_t>& bytes, const std::stri
 // The colour numbers of frame `frame` of a file laid out as `layout`, row by row.
 std::vector<uint8_t> framePixels(const std::vector<uint8_t>& bytes, const Layout& layout, int frame);
 
+// Why a kind cannot hold a picture of width x height in the mode of `bitsPerPixel`, or "" when it can.
+std::string sizeRefusal(Kind kind, int bitsPerPixel, int width, int height);
+
 // The file a kind makes of a picture of width x height colour numbers; an icon set's frames lie
 // side by side. Empty, with the reason, when the kind cannot hold that size.
 std::vector<uint8_t> buildFile(Kind kind, int bitsPerPixel, int width, int height,

@@ -86,7 +86,6 @@ class ScriptedHost final : public Host {
 
   /// What the user would see (page, palette, cursor).
   Frame frame() const;
-  bool writePng(const std::string& path) const;  ///< writes frame() as a PNG; false when it cannot
 
  private:
   void runHook();

@@ -40,7 +40,9 @@ unsigned machineButton(uint8_t sdlButton) {
 }  // namespace
 
 SdlHost::SdlHost(const char* programName, const WindowOptions& options)
-    : programName_(programName), options_(options), screenshot_(programName) {
+    : programName_(programName),
+      options_(options),
+      screenshot_(programName, options.saveScreenshot, options.startCapture) {
   startSteady_ = steadyMicros();
   // Short sleeps end close to when they were asked to (the retrace wait relies on it).
   prctl(PR_SET_TIMERSLACK, 1UL, 0, 0, 0);
@@ -48,6 +50,7 @@ SdlHost::SdlHost(const char* programName, const WindowOptions& options)
 
 SdlHost::~SdlHost() {
   wakeOnQuitSignal(nullptr);
+  screenshot_.stopCapture(nullptr, elapsed());
   speaker_.close();
   window_.close();
   if (videoStarted_) SDL_Quit();
@@ -100,10 +103,22 @@ bool SdlHost::start(std::string* error) {
   // where there is no graphics card). Other drivers keep SDL's choice.
   if (driver != nullptr && SDL_strcmp(driver, "x11") == 0)
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  return true;
+}
+
+// Opening the sound system can take longer than all the rest of the start-up (a sound server to
+// reach, a device to open), so the window and its first frame come first.
+void SdlHost::startSpeaker() {
+  if (speakerStarted_) return;
+  speakerStarted_ = true;
   // No audio device: one line says so, and the speaker stays silent.
   std::string why;
   if (!speaker_.open(&why)) std::fprintf(stderr, "%s: no sound: %s\n", programName_.c_str(), why.c_str());
-  return true;
+}
+
+void SdlHost::speaker(unsigned hz) {
+  if (hz != 0) startSpeaker();
+  speaker_.setFrequency(hz, elapsed());
 }
 
 int64_t SdlHost::elapsed() {
@@ -198,6 +213,11 @@ void SdlHost::handleEvent(const SDL_Event& event, int64_t t) {
         if (!event.key.repeat) window_.toggleFullscreen();
         break;
       }
+      if (ScreenshotKey::isKey(event.key) && (mod & KMOD_SHIFT)) {
+        if (!event.key.repeat && machine() != nullptr)
+          screenshot_.toggleCapture(machine()->frame(), window_.handle(), t);
+        break;
+      }
       if (ScreenshotKey::isKey(event.key)) {
         if (!event.key.repeat && machine() != nullptr)
           screenshot_.take(machine()->frame(), window_.handle(), t);
@@ -229,6 +249,8 @@ bool SdlHost::presentAllowed(int64_t t, bool whole) {
 
 void SdlHost::show(const Frame& frame, bool whole, int64_t t) {
   window_.present(frame, whole);
+  screenshot_.shown(frame, window_.handle(), t);
+  startSpeaker();
   lastPresent_ = t;
 }
 
@@ -242,6 +264,7 @@ void SdlHost::displayOpened(int width, int height) {
 }
 
 void SdlHost::displayClosed() {
+  screenshot_.stopCapture(window_.handle(), elapsed());
   window_.close();
   displayShown(false);
 }

@@ -29,7 +29,7 @@ class SdlHost final : public RealHost {
   // Host
   void displayOpened(int width, int height) override;
   void displayClosed() override;
-  void speaker(unsigned hz) override { speaker_.setFrequency(hz, elapsed()); }
+  void speaker(unsigned hz) override;
   void writeStandardOutput(const char* data, size_t size) override;
 
  private:
@@ -46,6 +46,8 @@ class SdlHost final : public RealHost {
 
   void handleEvent(const SDL_Event& event, int64_t t);
   void queueModifiers() { RealHost::queueModifiers(biosShiftFlags(SDL_GetModState())); }
+  // Starts the sound, once: after the first frame is shown, or at the first tone when that is sooner.
+  void startSpeaker();
 
   std::string programName_;
   WindowOptions options_;
@@ -54,6 +56,7 @@ class SdlHost final : public RealHost {
 
   SdlWindow window_;
   SpeakerAudio speaker_;
+  bool speakerStarted_ = false;
   ScreenshotKey screenshot_;
 
   bool quitRequested_ = false;

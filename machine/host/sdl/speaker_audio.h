@@ -7,7 +7,7 @@
 #include <atomic>
 #include <string>
 
-#include "machine/host/sdl/square_wave.h"
+#include "machine/host/square_wave.h"
 
 namespace machine::host {
 

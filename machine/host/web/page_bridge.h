@@ -6,7 +6,8 @@
 
 namespace machine::host {
 
-// Input events as the page queues them.
+// Input events as the page queues them. site/page.js gives the same numbers to its own names
+// (POINTER, KEY_DOWN, ...): change both together.
 enum PageEvent : int32_t {
   kPagePointer = 1,     // screen x, screen y, buttons (bit 0 left, 1 right, 2 middle)
   kPageKeyDown = 2,     // USB key usage (as SDL scan codes), SDL modifier bits, repeat
@@ -15,7 +16,7 @@ enum PageEvent : int32_t {
   kPageScreenshot = 5,  // the screenshot button
 };
 
-// Flags of page_wait: what ends the wait besides its time.
+// Flags of page_wait: what ends the wait besides its time (WAKE_ON_INPUT, WAKE_ON_FRAME in page.js).
 constexpr int kWakeOnInput = 1;  // an input event is queued
 constexpr int kWakeOnFrame = 2;  // an animation frame allows the next present
 

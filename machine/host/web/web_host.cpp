@@ -5,19 +5,16 @@
 #include <algorithm>
 #include <cmath>
 
-#include "machine/dos/data_files.h"
-#include "machine/dos/program.h"
 #include "machine/host/compose_frame.h"
 #include "machine/host/sdl/code_page_437.h"
 #include "machine/host/sdl/key_map.h"
-#include "machine/host/sdl/square_wave.h"
+#include "machine/host/square_wave.h"
 #include "machine/host/web/page_bridge.h"
 
 namespace machine::host {
 namespace {
 
-constexpr const char* kPackedDataFolder = "/data";  // where the page's data package puts its files
-constexpr int64_t kLongestBusy = 8000;              // µs a busy program runs before the page gets a turn
+constexpr int64_t kLongestBusy = 8000;  // µs a busy program runs before the page gets a turn
 
 // The canvas takes bytes R, G, B, A in memory; argbColours gives 0xAARRGGBB words.
 uint32_t toCanvasOrder(uint32_t argb) {
@@ -169,16 +166,8 @@ void WebHost::writeStandardOutput(const char* data, size_t size) {
   page_output(data, int(size));
 }
 
-int runInBrowser(const ProgramInfo& program) {
-  dos::setDataFolders({kPackedDataFolder});
-  int status;
-  {
-    WebHost host;
-    status = dos::runProgram(host, program.entry);
-    install(nullptr);
-  }
+void WebHost::programEnded(int status) {
   page_ended(status);
-  return status;
 }
 
 }  // namespace machine::host

@@ -10,7 +10,6 @@
 #include "machine/host/compose_frame.h"
 #include "machine/host/host.h"
 #include "machine/host/real_host.h"
-#include "machine/launch/program_info.h"
 
 namespace machine::host {
 
@@ -23,6 +22,11 @@ class WebHost final : public RealHost {
   void displayClosed() override;
   void speaker(unsigned hz) override;
   void writeStandardOutput(const char* data, size_t size) override;
+
+  // The folder where the page's data package puts the program's own files.
+  static constexpr const char* kPackedDataFolder = "/data";
+  // Tells the page that the program ended with `status`; the page shows the end.
+  static void programEnded(int status);
 
  private:
   // RealHost
@@ -53,10 +57,5 @@ class WebHost final : public RealHost {
 
   uint8_t lastKeyScan_ = 0;  // scan code of the key whose text comes next
 };
-
-// Runs the program on the machine in the page and returns its exit status; the page shows the end.
-// The program's own files come from the page's packed data folder, the user's are in the current
-// folder.
-int runInBrowser(const ProgramInfo& program);
 
 }  // namespace machine::host

@@ -106,15 +106,26 @@ class Page:
         return result["result"].get("value")
 
     def open(self, url):
+        self.mark()
         self.call("Page.navigate", url=url)
         self.wait_loaded()
 
-    def reload(self):
-        self.call("Page.reload", ignoreCache=True)
+    def reload(self, ignore_cache=True):
+        self.mark()
+        self.call("Page.reload", ignoreCache=ignore_cache)
         self.wait_loaded()
 
+    def mark(self):
+        """Marks the document shown now, so that wait_loaded waits for the next one."""
+        self.evaluate("window.oldDocument = true")
+
     def wait_loaded(self):
-        wait_until(lambda: self.evaluate("document.readyState") == "complete", "the page loads")
+        def loaded():
+            try:
+                return self.evaluate("!window.oldDocument && document.readyState === 'complete'")
+            except RuntimeError:  # the old document went while it was asked
+                return False
+        wait_until(loaded, "the page loads")
 
 
 class Browser:
@@ -220,12 +231,17 @@ class Site:
     """The site's folder served on 127.0.0.1 at a free port, from a thread."""
 
     def __init__(self, folder):
+        self.folder = folder
         class Quiet(http.server.SimpleHTTPRequestHandler):
             def log_message(self, *args):
                 pass
 
+        class Server(http.server.ThreadingHTTPServer):
+            def handle_error(self, request, client_address):
+                pass  # a browser that gives up on a request (a page closed while it loads)
+
         handler = functools.partial(Quiet, directory=folder)
-        self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        self.server = Server(("127.0.0.1", 0), handler)
         self.url = f"http://127.0.0.1:{self.server.server_address[1]}/"
         threading.Thread(target=self.server.serve_forever, daemon=True).start()
 
@@ -235,14 +251,15 @@ class Site:
 
 
 def wait_until(test, what, timeout=20.0):
-    """Polls `test` until it gives a true value, which it returns; fails naming `what` after `timeout` s."""
+    """Polls `test` until it gives a true value, which it returns; fails naming `what` (or what it
+    gives, when it is a function) after `timeout` s."""
     deadline = time.monotonic() + timeout
     while True:
         value = test()
         if value:
             return value
         if time.monotonic() > deadline:
-            raise AssertionError(f"timed out waiting until {what}")
+            raise AssertionError(f"timed out waiting until {what() if callable(what) else what}")
         time.sleep(0.05)
 
 

@@ -7,9 +7,11 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "tests/support/file_bytes.h"
 
@@ -25,7 +27,8 @@ class FileAccessTest : public ::testing::Test {
   }
   void TearDown() override {
     dos::setSaveFaultHook(nullptr);
-    std::system(("rm -rf '" + dir_ + "'").c_str());
+    std::error_code ignored;
+    std::filesystem::remove_all(dir_, ignored);
   }
   std::string path(const std::string& name) const { return dir_ + "/" + name; }
   void put(const std::string& name, const std::string& bytes) const {
@@ -126,20 +129,55 @@ TEST_F(FileAccessTest, SaveOfNoBytesMakesAnEmptyFile) {
 TEST_F(FileAccessTest, AFailedSaveLeavesEverythingAsItWas) {
   ASSERT_EQ(mkdir(path("folder").c_str(), 0700), 0);
   put("folder/inside", "kept");
+  // A FIFO, directly or through a link, stays a FIFO: a rename would put a file in its place.
+  ASSERT_EQ(mkfifo(path("fifo").c_str(), 0600), 0);
+  ASSERT_EQ(symlink("fifo", path("link").c_str()), 0);
+  const std::set<std::string> before{"folder", "fifo", "link"};
   const struct {
     std::string name;
     int error;
   } cases[] = {
-      {path("folder"), EISDIR},
-      {path(std::string(300, 'n')), ENAMETOOLONG},
-      {path("missing/pic"), ENOENT},
-      {"", ENOENT},
+      {path("folder"), EISDIR},      {path(std::string(300, 'n')), ENAMETOOLONG},
+      {path("missing/pic"), ENOENT}, {"", ENOENT},
+      {path("fifo"), ENXIO},         {path("link"), ENXIO},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(dos::saveFile(c.name.c_str(), "data", 4), c.error) << c.name;
-    EXPECT_EQ(entries(), std::set<std::string>{"folder"}) << c.name;
+    EXPECT_EQ(entries(), before) << c.name;
   }
   EXPECT_EQ(contents("folder/inside"), "kept");
+  struct stat st {};
+  ASSERT_EQ(lstat(path("fifo").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode));
+}
+
+// The whole file, within a bound checked before reading; a file whose size the system does not
+// know beforehand (those of /proc say 0) is read to its end all the same.
+TEST_F(FileAccessTest, ReadsAWholeFileWithinItsBound) {
+  put("pic", std::string("\x01\x00\x02\x00rest", 8));
+  ASSERT_EQ(mkfifo(path("fifo").c_str(), 0600), 0);
+  const struct {
+    std::string name;
+    size_t limit;
+    int error;
+    std::string bytes;
+  } cases[] = {
+      {path("pic"), 8, 0, std::string("\x01\x00\x02\x00rest", 8)},
+      {path("pic"), 7, EFBIG, ""},
+      {path("missing"), 100, ENOENT, ""},
+      {path("fifo"), 100, ENXIO, ""},
+      {"/dev/zero", 100, ENXIO, ""},
+  };
+  for (const auto& c : cases) {
+    std::string bytes = "stale";
+    EXPECT_EQ(dos::readWholeFile(c.name.c_str(), c.limit, bytes), c.error) << c.name;
+    EXPECT_EQ(bytes, c.bytes) << c.name;
+  }
+  std::vector<uint8_t> status;
+  EXPECT_EQ(dos::readWholeFile("/proc/self/status", 1 << 20, status), 0);
+  EXPECT_NE(std::string(status.begin(), status.end()).find("Name:"), std::string::npos);
+  EXPECT_EQ(dos::readWholeFile("/proc/self/status", 16, status), EFBIG);
+  EXPECT_TRUE(status.empty());
 }
 
 dos::SaveStep failingStep;
@@ -179,12 +217,49 @@ TEST_F(FileAccessTest, AFailedFolderFlushIsReported) {
   EXPECT_EQ(entries(), std::set<std::string>{"pic"});
 }
 
-// Files a killed save left behind never stand in the way of the next one.
+// Files a killed save left behind (here by a process of the same number) never stand in the way
+// of the next one, and are kept: they may hold what a crash left.
 TEST_F(FileAccessTest, LeftoversOfEarlierSavesDoNotCollide) {
-  put(".~save-0000000000000000", "left by a killed save");
+  const std::string leftover = "pic." + std::to_string(getpid()) + ".part";
+  put(leftover, "left by a killed save");
   EXPECT_EQ(dos::saveFile(path("pic").c_str(), "y", 1), 0);
   EXPECT_EQ(contents("pic"), "y");
-  EXPECT_EQ(entries(), (std::set<std::string>{"pic", ".~save-0000000000000000"}));
+  EXPECT_EQ(entries(), (std::set<std::string>{"pic", leftover}));
+  EXPECT_EQ(contents(leftover), "left by a killed save");
+}
+
+// A file written piece by piece (a recording) is under its temporary name until it is committed,
+// and stays there when it is not.
+TEST_F(FileAccessTest, AReplacementWrittenInPiecesAppearsWholeOnCommit) {
+  put("rec", "old");
+  {
+    dos::FileReplacement file;
+    ASSERT_EQ(file.open(path("rec").c_str()), 0);
+    EXPECT_EQ(file.write("one\n", 4), 0);
+    EXPECT_EQ(file.write("two\n", 4), 0);
+    EXPECT_EQ(contents("rec"), "old");
+    EXPECT_EQ(test_support::readText(file.temporaryPath()), "one\ntwo\n");
+    EXPECT_EQ(file.commit(), 0);
+  }
+  EXPECT_EQ(contents("rec"), "one\ntwo\n");
+  EXPECT_EQ(entries(), std::set<std::string>{"rec"});
+
+  std::string kept;
+  {
+    dos::FileReplacement file;
+    ASSERT_EQ(file.open(path("rec").c_str()), 0);
+    EXPECT_EQ(file.write("three\n", 6), 0);
+    kept = file.temporaryPath();
+  }
+  EXPECT_EQ(contents("rec"), "one\ntwo\n");
+  EXPECT_EQ(test_support::readText(kept), "three\n");
+}
+
+// A name as long as a folder allows still gets a temporary name beside it.
+TEST_F(FileAccessTest, SaveOfTheLongestNameWorks) {
+  const std::string longest(255, 'n');
+  EXPECT_EQ(dos::saveFile(path(longest).c_str(), "x", 1), 0);
+  EXPECT_EQ(entries(), std::set<std::string>{longest});
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <vector>
 
@@ -185,6 +186,15 @@ TEST_F(MouseDriverTest, CursorShapeReachesTheFrame) {
   EXPECT_EQ(arrow.hotX, 0);
   EXPECT_EQ(arrow.hotY, 0);
   EXPECT_EQ(arrow.screenMask[0] & 0x8000, 0);  // the arrow's tip is drawn at the hot spot
+  // What the user sees of it over a red page: black outline, white inside, the page around it.
+  host().movePointer(100, 50);
+  std::fill_n(dos::pc().video().page(0), dos::pc().video().pageSize(), uint8_t(4));
+  const machine::host::Frame over = host().frame();
+  const struct {
+    int dx, dy, colour;
+  } seen[] = {{0, 0, 0}, {0, 5, 0}, {1, 5, 15}, {4, 5, 15}, {5, 5, 0}, {6, 5, 4}, {3, 12, 4}, {6, 14, 15}};
+  for (const auto& p : seen)
+    EXPECT_EQ(machine::host::seenColour(over, 100 + p.dx, 50 + p.dy), p.colour) << p.dx << "," << p.dy;
 
   uint16_t masks[32];
   for (int i = 0; i < 16; ++i) {
@@ -205,7 +215,11 @@ TEST_F(MouseDriverTest, CursorShapeReachesTheFrame) {
     EXPECT_EQ(shape.cursorMask[i], masks[16 + i]);
   }
   call(kMouseReset);
-  EXPECT_EQ(host().frame().cursor.screenMask[5], arrow.screenMask[5]);
+  const machine::host::CursorImage again = host().frame().cursor;
+  for (int i = 0; i < 16; ++i) {
+    EXPECT_EQ(again.screenMask[i], arrow.screenMask[i]) << "a reset brings the arrow back";
+    EXPECT_EQ(again.cursorMask[i], arrow.cursorMask[i]) << "a reset brings the arrow back";
+  }
 }
 
 TEST_F(MouseDriverTest, FrameGenerationFollowsCursorChanges) {

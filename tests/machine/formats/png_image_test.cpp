@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 #include <png.h>
+#include <zlib.h>
 
+#include <string>
 #include <vector>
 
 namespace machine::host::png {
@@ -122,17 +124,22 @@ TEST(PngImage, BrokenOrOversizedFilesAreRefused) {
     const char* name;
     std::vector<uint8_t> bytes;
     Limits limits;
+    const char* reason;  // part of the error, where it is ours rather than libpng's
   };
   std::vector<uint8_t> badCrc = good;
   badCrc[30] ^= 0x55;  // inside the header chunk
   const Case cases[] = {
-      {"empty", {}, Limits{}},
-      {"not a PNG", {'G', 'I', 'F', '8', '9', 'a', 0, 0, 0, 0}, Limits{}},
-      {"signature only", std::vector<uint8_t>(good.begin(), good.begin() + 8), Limits{}},
-      {"cut short", std::vector<uint8_t>(good.begin(), good.end() - 20), Limits{}},
-      {"damaged header", badCrc, Limits{}},
-      {"too wide", good, Limits{39, 65535, size_t(1) << 22}},
-      {"too many pixels", good, Limits{65535, 65535, 1199}},
+      {"empty", {}, Limits{}, "not a PNG file"},
+      {"not a PNG", {'G', 'I', 'F', '8', '9', 'a', 0, 0, 0, 0}, Limits{}, "not a PNG file"},
+      {"signature only", std::vector<uint8_t>(good.begin(), good.begin() + 8), Limits{}, "ends early"},
+      {"cut short", std::vector<uint8_t>(good.begin(), good.end() - 20), Limits{}, "past the end"},
+      {"damaged header", badCrc, Limits{}, ""},
+      {"too wide", good, Limits{39, 65535, size_t(1) << 22}, ""},
+      {"too many pixels", good, Limits{65535, 65535, 1199}, "too large"},
+      {"a pixel beyond the palette",
+       simplePng(4, 1, PNG_FORMAT_RGB | PNG_FORMAT_FLAG_COLORMAP, {0, 1, 2, 3}, {1, 2, 3, 4, 5, 6, 7, 8, 9},
+                 3),
+       Limits{}, "colour 3 is beyond the palette of 3 colours"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -140,11 +147,123 @@ TEST(PngImage, BrokenOrOversizedFilesAreRefused) {
     error.clear();
     EXPECT_FALSE(decode(c.bytes.data(), c.bytes.size(), c.limits, &image, &error));
     EXPECT_FALSE(error.empty());
+    EXPECT_NE(error.find(c.reason), std::string::npos) << error;
     EXPECT_EQ(image.width, 0);
     EXPECT_TRUE(image.rgba.empty());
   }
   DecodedImage image;
   EXPECT_TRUE(decode(good.data(), good.size(), Limits{65535, 65535, 1200}, &image, &error)) << error;
+}
+
+// A chunk as it lies in a file, with a length that is `length` when given (a lie) and the right
+// checksum.
+std::vector<uint8_t> chunk(const std::string& type, const std::vector<uint8_t>& data, uint32_t length) {
+  std::vector<uint8_t> out;
+  for (int i = 3; i >= 0; --i) out.push_back(uint8_t(length >> (8 * i)));
+  out.insert(out.end(), type.begin(), type.end());
+  out.insert(out.end(), data.begin(), data.end());
+  uLong crc = crc32(0, reinterpret_cast<const Bytef*>(type.data()), 4);
+  if (!data.empty()) crc = crc32(crc, data.data(), uInt(data.size()));
+  for (int i = 3; i >= 0; --i) out.push_back(uint8_t(crc >> (8 * i)));
+  return out;
+}
+std::vector<uint8_t> chunk(const std::string& type, const std::vector<uint8_t>& data) {
+  return chunk(type, data, uint32_t(data.size()));
+}
+
+// A 1x1 8-bit grey PNG whose image data is `inflated` bytes of zeros, followed by `extra` chunks.
+std::vector<uint8_t> greyPixel(size_t inflated, const std::vector<uint8_t>& extra = {}) {
+  std::vector<uint8_t> out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  auto add = [&](const std::vector<uint8_t>& c) { out.insert(out.end(), c.begin(), c.end()); };
+  add(chunk("IHDR", {0, 0, 0, 1, 0, 0, 0, 1, 8, 0, 0, 0, 0}));
+  add(extra);
+  const std::vector<uint8_t> zeros(inflated);
+  std::vector<uint8_t> packed(compressBound(uLong(inflated)));
+  uLongf size = uLongf(packed.size());
+  EXPECT_EQ(compress2(packed.data(), &size, zeros.data(), uLong(inflated), 9), Z_OK);
+  packed.resize(size);
+  add(chunk("IDAT", packed));
+  add(chunk("IEND", {}));
+  return out;
+}
+
+// Files that would make libpng allocate what a chunk claims, or inflate image data far beyond the
+// picture's rows, are refused before libpng reads them.
+TEST(PngImage, ChunksPastTheFileAndDataPastTheRowsAreRefused) {
+  const std::vector<uint8_t> text = {'C', 'o', 'm', 'm', 'e', 'n', 't', 0, 'h', 'i'};
+  std::vector<uint8_t> pastTheEnd = greyPixel(2);
+  pastTheEnd[pastTheEnd.size() - 9] = 1;  // IEND, the last chunk, claims a byte
+  struct Case {
+    const char* name;
+    std::vector<uint8_t> bytes;
+    const char* error;  // "" when it is read
+  };
+  const Case cases[] = {
+      {"the two bytes of its row", greyPixel(2), ""},
+      {"a text chunk", greyPixel(2, chunk("tEXt", text)), ""},
+      {"tEXt claiming 2 GB", greyPixel(2, chunk("tEXt", text, 0x7FFFFFF0)),
+       "a tEXt chunk of 2147483632 bytes runs past the end of the file"},
+      {"zTXt claiming 2 GB", greyPixel(2, chunk("zTXt", text, 0x7FFFFFF0)),
+       "a zTXt chunk of 2147483632 bytes runs past the end of the file"},
+      {"iTXt claiming 2 GB", greyPixel(2, chunk("iTXt", text, 0x7FFFFFF0)),
+       "a iTXt chunk of 2147483632 bytes runs past the end of the file"},
+      {"sPLT claiming 2 GB", greyPixel(2, chunk("sPLT", text, 0x7FFFFFF0)),
+       "a sPLT chunk of 2147483632 bytes runs past the end of the file"},
+      {"an end one byte past the file", pastTheEnd, "a IEND chunk of 1 bytes runs past the end of the file"},
+      {"a megabyte of image data for one pixel", greyPixel(1 << 20),
+       "the image data runs past the rows the header declares"},
+      {"one byte too many", greyPixel(3), "the image data runs past the rows"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DecodedImage image;
+    std::string error;
+    const bool read = decode(c.bytes.data(), c.bytes.size(), Limits{}, &image, &error);
+    EXPECT_EQ(read, *c.error == 0) << error;
+    EXPECT_NE(error.find(c.error), std::string::npos) << c.name << ": " << error;
+    // The size is there to be read unless a chunk runs past the end.
+    int width = 0, height = 0;
+    const bool whole = std::string(c.error).find("past the end") == std::string::npos;
+    EXPECT_EQ(readSize(c.bytes.data(), c.bytes.size(), &width, &height), whole);
+    EXPECT_EQ(width, whole ? 1 : 0);
+  }
+}
+
+// Interlaced pictures hold their rows pass by pass: each size and depth reads back whole.
+TEST(PngImage, InterlacedPicturesOfEverySizeAreRead) {
+  for (auto [w, h, depth] : {std::tuple{1, 1, 8}, {3, 5, 8}, {9, 9, 1}, {17, 2, 16}, {8, 8, 4}, {2, 13, 2}}) {
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h) + " at " + std::to_string(depth) + " bits");
+    std::vector<uint8_t> bytes;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    png_set_write_fn(
+        png, &bytes,
+        [](png_structp p, png_bytep data, size_t n) {
+          auto* out = static_cast<std::vector<uint8_t>*>(png_get_io_ptr(p));
+          out->insert(out->end(), data, data + n);
+        },
+        nullptr);
+    png_set_IHDR(png, info, png_uint_32(w), png_uint_32(h), depth, PNG_COLOR_TYPE_GRAY, PNG_INTERLACE_ADAM7,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    const size_t rowBytes = (size_t(w) * size_t(depth) + 7) / 8;
+    std::vector<uint8_t> pixels(rowBytes * size_t(h));
+    for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = uint8_t(i * 37 + 11);
+    std::vector<png_bytep> rows;
+    for (int y = 0; y < h; ++y) rows.push_back(pixels.data() + size_t(y) * rowBytes);
+    png_write_image(png, rows.data());
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+
+    DecodedImage image;
+    std::string error;
+    ASSERT_TRUE(decode(bytes.data(), bytes.size(), Limits{}, &image, &error)) << error;
+    EXPECT_EQ(image.width, w);
+    EXPECT_EQ(image.height, h);
+    // The first pixel's grey, from its top bits.
+    const int top = depth == 16 ? pixels[0] : (pixels[0] >> (8 - depth)) * 255 / ((1 << depth) - 1);
+    EXPECT_EQ(image.rgba[0].r, top);
+  }
 }
 
 TEST(PngImage, PicturesThatCannotBeWrittenAreRefused) {

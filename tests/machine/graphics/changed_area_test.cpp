@@ -47,6 +47,11 @@ TEST_F(ChangedAreaTest, EachDrawingRoutineRecordsTheRectangleAroundWhatItChanged
        }},
       {"bar", [] { bgi::bar(300, 300, 340, 360); }},
       {"ellipse", [] { bgi::ellipse(320, 240, 0, 360, 80, 40); }},
+      {"thick ellipse",
+       [] {
+         bgi::setlinestyle(bgi::SOLID_LINE, 0, bgi::THICK_WIDTH);
+         bgi::ellipse(320, 240, 0, 360, 80, 40);
+       }},
       {"fillellipse", [] { bgi::fillellipse(320, 240, 60, 30); }},
       {"text", [] { bgi::outtextxy(200, 400, "Changed"); }},
       {"small text",

@@ -49,23 +49,48 @@ class FillsTest : public GraphicsTest {
   }
 };
 
-TEST_F(FillsTest, EachFillStyleHasItsOwnPatternAndEmptyPaintsZero) {
-  std::vector<Rows> seen;
-  for (int style = EMPTY_FILL; style <= CLOSE_DOT_FILL; ++style) {
-    SCOPED_TRACE(style);
+// Each style's 8x8 tile as the user sees it in the fill colour (E is colour 14); EMPTY_FILL paints 0.
+TEST_F(FillsTest, EachFillStyleDrawsItsTile) {
+  struct Case {
+    int style;
+    Rows tile;
+  };
+  const Case cases[] = {
+      {EMPTY_FILL,
+       {"........", "........", "........", "........", "........", "........", "........", "........"}},
+      {SOLID_FILL,
+       {"EEEEEEEE", "EEEEEEEE", "EEEEEEEE", "EEEEEEEE", "EEEEEEEE", "EEEEEEEE", "EEEEEEEE", "EEEEEEEE"}},
+      {LINE_FILL,
+       {"EEEEEEEE", "EEEEEEEE", "........", "........", "EEEEEEEE", "EEEEEEEE", "........", "........"}},
+      {LTSLASH_FILL,
+       {".......E", "......E.", ".....E..", "....E...", "...E....", "..E.....", ".E......", "E......."}},
+      {SLASH_FILL,
+       {"......EE", ".....EE.", "....EE..", "...EE...", "..EE....", ".EE.....", "EE......", "E......E"}},
+      {BKSLASH_FILL,
+       {"EE......", ".EE.....", "..EE....", "...EE...", "....EE..", ".....EE.", "......EE", "E......E"}},
+      {LTBKSLASH_FILL,
+       {"E.......", ".E......", "..E.....", "...E....", "....E...", ".....E..", "......E.", ".......E"}},
+      {HATCH_FILL,
+       {"EEEEEEEE", "E...E...", "E...E...", "E...E...", "EEEEEEEE", "E...E...", "E...E...", "E...E..."}},
+      {XHATCH_FILL,
+       {"E......E", ".E....E.", "..E..E..", "...EE...", "...EE...", "..E..E..", ".E....E.", "E......E"}},
+      {INTERLEAVE_FILL,
+       {"EE..EE..", "..EE..EE", "EE..EE..", "..EE..EE", "EE..EE..", "..EE..EE", "EE..EE..", "..EE..EE"}},
+      {WIDE_DOT_FILL,
+       {"E.......", "........", "........", "........", "....E...", "........", "........", "........"}},
+      {CLOSE_DOT_FILL,
+       {"E...E...", "........", "..E...E.", "........", "E...E...", "........", "..E...E.", "........"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.style);
     scribble();
-    setfillstyle(style, 14);
+    setfillstyle(c.style, 14);
     bar(0, 0, 15, 15);
-    Rows tile = rows(0, 0, 7, 7);
-    // The 8x8 tile repeats across and down.
-    EXPECT_EQ(rows(8, 0, 15, 7), tile);
-    EXPECT_EQ(rows(0, 8, 7, 15), tile);
-    for (const std::string& r : tile) EXPECT_EQ(r.find_first_not_of(".E"), std::string::npos) << r;
-    for (const Rows& other : seen) EXPECT_NE(tile, other);
-    seen.push_back(tile);
+    // The tile repeats across and down.
+    EXPECT_EQ(rows(0, 0, 7, 7), c.tile);
+    EXPECT_EQ(rows(8, 0, 15, 7), c.tile);
+    EXPECT_EQ(rows(0, 8, 7, 15), c.tile);
   }
-  EXPECT_EQ(seen[EMPTY_FILL], Rows(8, "........"));
-  EXPECT_EQ(seen[SOLID_FILL], Rows(8, "EEEEEEEE"));
 }
 
 TEST_F(FillsTest, PatternsAreAnchoredToThePageNotTheViewport) {

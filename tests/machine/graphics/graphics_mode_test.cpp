@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 
 #include "machine/graphics/graphics.h"
 #include "tests/machine/graphics/graphics_fixture.h"
@@ -50,6 +53,9 @@ TEST_F(ModeTest, UserDriverGivesThe256ColourMode) {
   int driver = installuserdriver("VGA256", detect);
   EXPECT_GE(driver, 0);
   EXPECT_EQ(installuserdriver("VGA256", detect), driver) << "installing twice gives the same number";
+  const int other = installuserdriver("OTHER", nullptr);
+  EXPECT_GT(other, driver) << "another driver gets a number of its own";
+  EXPECT_EQ(installuserdriver("OTHER", nullptr), other);
   EXPECT_EQ(registerbgidriver(&VGA256_driver), driver);
   int mode = 0;
   initgraph(&driver, &mode, "");
@@ -117,7 +123,31 @@ TEST_F(ModeTest, ClosegraphReturnsToTextModeAndDrawingThenDoesNothing) {
   unsigned char buffer[64] = {};
   getimage(0, 0, 3, 3, buffer);
   EXPECT_EQ(buffer[0], 0);
-  EXPECT_EQ(graphresult(), grNoInitGraph);
+  const int result = graphresult();
+  EXPECT_EQ(result, grNoInitGraph);
+  EXPECT_NE(result, grOk) << "a caller checking for grOk must see the failure";
+}
+
+// What a program sees before its first initgraph, and of the small font before it registers it: in
+// a process of its own (the death test's), so no earlier test has set the library up.
+TEST_F(ModeTest, AFreshLibraryHasNoGraphicsAndNoSmallFontUntilAsked) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        std::string wrong;
+        setviewport(0, 0, 10, 10, 1);
+        if (graphresult() != grNoInitGraph) wrong += " setviewport before initgraph did not fail;";
+        if (getmaxx() != 0) wrong += " getmaxx before initgraph is not 0;";
+        enterVga();
+        settextstyle(SMALL_FONT, HORIZ_DIR, 4);
+        if (graphresult() != grFontNotFound) wrong += " the unregistered small font was not refused;";
+        textsettingstype t;
+        gettextsettings(&t);
+        if (t.font != DEFAULT_FONT) wrong += " the unregistered small font was chosen;";
+        std::fputs(wrong.c_str(), stderr);
+        std::exit(wrong.empty() ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "^$");
 }
 
 TEST_F(ModeTest, InitgraphResetsTheDrawingState) {
@@ -127,6 +157,7 @@ TEST_F(ModeTest, InitgraphResetsTheDrawingState) {
   setlinestyle(DOTTED_LINE, 0, THICK_WIDTH);
   setwritemode(XOR_PUT);
   setfillstyle(HATCH_FILL, 2);
+  arc(100, 100, 0, 90, 30);
   moveto(5, 6);
   closegraph();
   enterVga();
@@ -149,6 +180,9 @@ TEST_F(ModeTest, InitgraphResetsTheDrawingState) {
   EXPECT_EQ(f.color, 15);
   EXPECT_EQ(getx(), 0);
   EXPECT_EQ(gety(), 0);
+  arccoordstype a{1, 1, 1, 1, 1, 1};
+  getarccoords(&a);
+  EXPECT_EQ(a.x + a.y + a.xstart + a.ystart + a.xend + a.yend, 0) << "the last arc is forgotten";
   // Copy mode: a line drawn twice stays.
   line(0, 0, 5, 0);
   line(0, 0, 5, 0);
@@ -161,15 +195,16 @@ TEST_F(ModeTest, DefaultPalettes) {
     return (c.r << 16) | (c.g << 8) | c.b;
   };
   enterVga();
-  EXPECT_EQ(rgb(BLACK), 0x000000);
-  EXPECT_EQ(rgb(BLUE), 0x0000AA);
-  EXPECT_EQ(rgb(BROWN), 0xAA5500);
-  EXPECT_EQ(rgb(LIGHTGRAY), 0xAAAAAA);
-  EXPECT_EQ(rgb(DARKGRAY), 0x555555);
-  EXPECT_EQ(rgb(YELLOW), 0xFFFF55);
-  EXPECT_EQ(rgb(WHITE), 0xFFFFFF);
+  // The sixteen colours, in the order of their names.
+  const int ega[16] = {0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
+                       0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
+  EXPECT_EQ(rgb(BROWN), ega[6]);
+  EXPECT_EQ(rgb(WHITE), ega[15]);
   int sixteen[16];
-  for (int i = 0; i < 16; ++i) sixteen[i] = rgb(i);
+  for (int i = 0; i < 16; ++i) {
+    sixteen[i] = rgb(i);
+    EXPECT_EQ(sixteen[i], ega[i]) << i;
+  }
   closegraph();
 
   enterVga256();

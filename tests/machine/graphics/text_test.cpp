@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "machine/graphics/font_default.h"
 #include "machine/graphics/graphics.h"
 #include "machine/graphics/text_settings.h"
 #include "tests/support/scripted_machine.h"
@@ -141,6 +142,60 @@ TEST_F(TextTest, ViewportOffsetsAndClips) {
   EXPECT_EQ(drawn(), (Box{96, 100, 101, 106})) << "without clipping the text leaves the viewport";
 }
 
+// Size-1 text of the 8x8 font over a patterned page: each set pixel of each glyph takes the colour,
+// every other pixel keeps its own, and nothing changes outside the clip. Runs of several lengths in
+// both modes, wholly inside the clip (up to the page's edges) and cut by it.
+TEST_F(TextTest, GlyphPixelsTakeTheColourAndTheRestKeepsItsOwn) {
+  struct Case {
+    bool full;  // 320x200 in 256 colours
+    int x, y, length;
+    Box viewport;  // clipping on; the text is placed relative to it
+  } cases[] = {
+      {false, 3, 5, 1, {0, 0, 639, 479}},
+      {false, 0, 0, 8, {0, 0, 639, 479}},
+      {false, 17, 9, 9, {0, 0, 639, 479}},
+      {false, 640 - 8 * 17, 472, 17, {0, 0, 639, 479}},  // against the right and bottom edges
+      {true, 0, 3, 40, {0, 0, 319, 199}},                // a whole row of the screen
+      {true, 1, 192, 23, {0, 0, 319, 199}},
+      {false, 0, 0, 12, {100, 100, 100 + 8 * 12 - 1, 107}},  // fills the viewport exactly
+      {false, -3, -2, 12, {100, 100, 150, 104}},             // cut on every side
+      {false, -3, 4, 12, {100, 100, 150, 120}},              // cut at both ends, whole cells between
+      {true, 2, 1, 10, {50, 20, 80, 25}},
+  };
+  for (const Case& c : cases) {
+    if (c.full) enter320();
+    const uint8_t colour = c.full ? 200 : 14;
+    uint8_t* pixels = video().page(0);
+    const auto background = [](int x, int y) { return uint8_t((x * 3 + y * 5) % 13 + 1); };
+    for (int y = 0; y < height(); ++y)
+      for (int x = 0; x < width(); ++x) pixels[y * width() + x] = background(x, y);
+    std::string text;
+    for (int i = 0; i < c.length; ++i) text += i == 4 ? '\x01' : char(0x21 + (i * 7) % 94);
+    setviewport(c.viewport.left, c.viewport.top, c.viewport.right, c.viewport.bottom, 1);
+    setcolor(colour);
+    outtextxy(c.x, c.y, text.c_str());
+    const int left = c.viewport.left + c.x, top = c.viewport.top + c.y;
+    for (int y = 0; y < height(); ++y) {
+      for (int x = 0; x < width(); ++x) {
+        const int u = x - left, v = y - top;
+        const bool inClip =
+            x >= c.viewport.left && x <= c.viewport.right && y >= c.viewport.top && y <= c.viewport.bottom;
+        bool set = false;
+        if (inClip && u >= 0 && u < 8 * c.length && v >= 0 && v < 8) {
+          const uint8_t* glyph = detail::defaultGlyph(static_cast<unsigned char>(text[size_t(u / 8)]));
+          set = glyph[v] & (0x80 >> (u % 8));
+        }
+        ASSERT_EQ(pixels[y * width() + x], set ? colour : background(x, y))
+            << "text at " << c.x << "," << c.y << " length " << c.length << ", pixel " << x << "," << y;
+      }
+    }
+    if (c.full) {
+      closegraph();
+      enter640();
+    }
+  }
+}
+
 TEST_F(TextTest, NeverDrawsOffThePage) {
   setviewport(0, 0, getmaxx(), getmaxy(), 0);
   for (int font : {DEFAULT_FONT, SMALL_FONT}) {
@@ -180,6 +235,20 @@ TEST_F(TextTest, DrawsSolidInTheColourOnTheActivePage) {
   settextstyle(SMALL_FONT, HORIZ_DIR, 4);
   outtextxy(0, 0, "L");
   EXPECT_EQ(region(0, 0, 1, 13), std::string(13, '#'));
+}
+
+// Letters of the small font stand one blank column apart: each glyph's strokes end just before the
+// last column of its advance.
+TEST_F(TextTest, SmallFontLettersAreEvenlySpaced) {
+  settextstyle(SMALL_FONT, HORIZ_DIR, 2);
+  for (int code = '!'; code <= '~'; ++code) {
+    const char text[2] = {char(code), 0};
+    cleardevice();
+    outtextxy(50, 50, text);
+    const Box b = drawn();
+    EXPECT_EQ(b.left, 50) << "'" << text << "'";
+    EXPECT_EQ(b.right, 50 + textwidth(text) - 2) << "'" << text << "'";
+  }
 }
 
 TEST_F(TextTest, UnprintableCodesDrawAPlaceholder) {

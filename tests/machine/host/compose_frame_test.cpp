@@ -122,10 +122,11 @@ TEST(ComposeFrame, HiddenCursorAndTextModeDrawNothing) {
   EXPECT_EQ(word, Screen::kGuard);
 }
 
-// Rows of many widths (and any colour numbers) go through the wide and the narrow row loops alike.
+// Rows of many widths (and any colour numbers) go through the wide and the narrow row loops alike,
+// with the palette's words and with words whose every byte, the top one too, varies by colour.
 TEST(ComposeFrame, EveryPixelOfRowsOfAnyWidth) {
   for (uint8_t mask : {uint8_t(0x0F), uint8_t(0xFF)}) {
-    for (int w : {1, 15, 16, 17, 31, 33, 640}) {
+    for (int w : {1, 15, 16, 17, 31, 33, 63, 64, 65, 129, 640}) {
       Screen s(w, 3, mask);
       for (size_t i = 0; i < s.pixels.size(); ++i) s.pixels[i] = uint8_t(i * 37 + 11);
       s.compose();
@@ -133,38 +134,80 @@ TEST(ComposeFrame, EveryPixelOfRowsOfAnyWidth) {
         ASSERT_EQ(s.out[i], s.colour(s.pixels[i] & mask))
             << "mask " << int(mask) << " width " << w << " i " << i;
       EXPECT_EQ(s.out.back(), Screen::kGuard);
+
+      ColourTable words;
+      for (int i = 0; i < 256; ++i) words.word[i] = uint32_t(i & mask) * 0x01030507u ^ 0x80402010u;
+      std::vector<uint32_t> out(s.pixels.size() + 1, Screen::kGuard);
+      composeArea(s.frame, words, {0, 0, w, 3}, out.data(), size_t(w));
+      for (size_t i = 0; i < s.pixels.size(); ++i)
+        ASSERT_EQ(out[i], words.word[s.pixels[i]]) << "mask " << int(mask) << " width " << w << " i " << i;
+      EXPECT_EQ(out.back(), Screen::kGuard);
     }
   }
 }
 
 // Composing a part gives that part of the whole picture, cursor included, and leaves the rest alone.
 TEST(ComposeArea, WritesTheAreaAsTheWholeFrameWouldAndNothingElse) {
-  const Rect areas[] = {{3, 2, 20, 5},  {0, 0, 40, 12}, {30, 8, 50, 50},
-                        {-5, -5, 9, 8}, {12, 4, 0, 3},  {50, 0, 4, 4}};
+  // Frames narrower and wider than the widest row loop; areas of whole rows as well as parts of rows.
+  const struct { int width, height; } sizes[] = {{40, 12}, {150, 9}};
+  const Rect areas[] = {{3, 2, 20, 5}, {0, 0, 40, 12}, {30, 8, 50, 50}, {-5, -5, 9, 8}, {12, 4, 0, 3},
+                        {50, 0, 4, 4}, {0, 3, 150, 4}, {-5, 2, 200, 3}, {7, 1, 130, 5}};
   for (uint8_t mask : {uint8_t(0x0F), uint8_t(0xFF)}) {
-    for (const Rect& area : areas) {
-      Screen whole(40, 12, mask);
-      for (size_t i = 0; i < whole.pixels.size(); ++i) whole.pixels[i] = uint8_t(i * 13 + 5);
-      CursorImage& cur = whole.frame.cursor;
-      cur.visible = true;
-      cur.x = 10;
-      cur.y = 4;
-      for (int row = 0; row < 16; ++row) {
-        cur.screenMask[row] = uint16_t(0xFF00u >> (row % 8));
-        cur.cursorMask[row] = uint16_t(0x0F0Fu << (row % 4));
-      }
-      whole.compose();
-      std::vector<uint32_t> part(whole.pixels.size(), Screen::kGuard);
-      composeArea(whole.frame, argbColours(whole.frame), area, part.data(), 40);
-      const Rect in = intersect(area, {0, 0, 40, 12});
-      for (int y = 0; y < 12; ++y) {
-        for (int x = 0; x < 40; ++x) {
-          const bool inside = x >= in.x && x < in.x + in.width && y >= in.y && y < in.y + in.height;
-          ASSERT_EQ(part[size_t(y) * 40 + x], inside ? whole.at(x, y) : Screen::kGuard)
-              << "area " << area.x << "," << area.y << " " << area.width << "x" << area.height << " at " << x
-              << "," << y;
+    for (const auto size : sizes) {
+      for (const Rect& area : areas) {
+        const int w = size.width, h = size.height;
+        Screen whole(w, h, mask);
+        for (size_t i = 0; i < whole.pixels.size(); ++i) whole.pixels[i] = uint8_t(i * 13 + 5);
+        CursorImage& cur = whole.frame.cursor;
+        cur.visible = true;
+        cur.x = 10;
+        cur.y = 4;
+        for (int row = 0; row < 16; ++row) {
+          cur.screenMask[row] = uint16_t(0xFF00u >> (row % 8));
+          cur.cursorMask[row] = uint16_t(0x0F0Fu << (row % 4));
+        }
+        whole.compose();
+        std::vector<uint32_t> part(whole.pixels.size(), Screen::kGuard);
+        composeArea(whole.frame, argbColours(whole.frame), area, part.data(), size_t(w));
+        const Rect in = intersect(area, {0, 0, w, h});
+        for (int y = 0; y < h; ++y) {
+          for (int x = 0; x < w; ++x) {
+            const bool inside = x >= in.x && x < in.x + in.width && y >= in.y && y < in.y + in.height;
+            ASSERT_EQ(part[size_t(y) * w + x], inside ? whole.at(x, y) : Screen::kGuard)
+                << w << "x" << h << " area " << area.x << "," << area.y << " " << area.width << "x"
+                << area.height << " at " << x << "," << y;
+          }
         }
       }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace machine::host
+
+namespace machine::host {
+namespace {
+
+// After a present, a cursor whose shape changed in any row of either mask is drawn again.
+TEST(PartsToRedraw, ACursorChangedInAnyRowIsDrawnAgain) {
+  Screen screen(64, 48, 0x0F);
+  CursorImage& cursor = screen.frame.cursor;
+  cursor.visible = cursor.shownByDriver = true;
+  cursor.x = 20;
+  cursor.y = 20;
+  for (int row = 0; row < 16; ++row) cursor.screenMask[row] = cursor.cursorMask[row] = uint16_t(0x0FF0);
+  const CursorImage shown = cursor;
+  std::vector<Rect> parts;
+  ASSERT_TRUE(partsToRedraw(screen.frame, shown, &parts));
+  EXPECT_TRUE(parts.empty()) << "nothing changed";
+  for (int row = 0; row < 16; ++row) {
+    for (uint16_t* mask : {cursor.screenMask, cursor.cursorMask}) {
+      mask[row] ^= 0x0100;
+      parts.clear();
+      ASSERT_TRUE(partsToRedraw(screen.frame, shown, &parts));
+      EXPECT_FALSE(parts.empty()) << "row " << row;
+      mask[row] ^= 0x0100;
     }
   }
 }

@@ -1,7 +1,6 @@
 #include "machine/host/scripted/scripted_host.h"
 
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <cstdio>
 #include <stdexcept>
@@ -123,39 +122,20 @@ TEST(ScriptedHost, KeepsStandardOutputAndDisplayState) {
   EXPECT_FALSE(host.displayOpen());
 }
 
-TEST(ScriptedHost, PngShowsThePageThroughItsPaletteWithTheCursor) {
-  ScriptedHost host;
-  FakeMachine machine(host, 8, 4);
-  host.attach(&machine);
-  for (size_t i = 0; i < machine.pixels.size(); ++i) machine.pixels[i] = uint8_t(i);
-  machine.palette[5] = {10, 20, 30};
-  CursorImage& cursor = machine.shown().cursor;
-  cursor.visible = true;
-  cursor.x = 7;
-  cursor.y = 3;  // the bottom right pixel, white: screen mask 0, cursor mask 1
-  cursor.cursorMask[0] = 0x8000;
-  machine.palette[15] = {255, 255, 255};
+}  // namespace
+}  // namespace machine::host
 
-  const char* path = "scripted_host_test.png";
-  ASSERT_TRUE(host.writePng(path));
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  ASSERT_TRUE(png_image_begin_read_from_file(&image, path));
-  image.format = PNG_FORMAT_RGB;
-  ASSERT_EQ(image.width, 8u);
-  ASSERT_EQ(image.height, 4u);
-  std::vector<uint8_t> rgb(PNG_IMAGE_SIZE(image));
-  ASSERT_TRUE(png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr));
-  std::remove(path);
-  EXPECT_EQ(rgb[5 * 3], 10);
-  EXPECT_EQ(rgb[5 * 3 + 1], 20);
-  EXPECT_EQ(rgb[5 * 3 + 2], 30);
-  EXPECT_EQ(rgb[1 * 3], 1);  // colour 1 of the grey palette
-  EXPECT_EQ(rgb[31 * 3], 255);
+namespace machine::host {
+namespace {
 
-  EXPECT_FALSE(host.writePng("no/such/folder/x.png"));
-  machine.shown().width = 0;  // text mode: nothing to show
-  EXPECT_FALSE(host.writePng(path));
+// Before any host is installed (build tools), the headless host's clock reads the local time of day.
+TEST(HeadlessHost, ClockReadsTheLocalTimeOfDay) {
+  install(nullptr);
+  constexpr int64_t kDay = int64_t(86400) * 1000000, kSlack = int64_t(3) * 1000000;
+  const LocalDay day = localDayNow();
+  const int64_t apart = ((current().now() - day.timeOfDay) % kDay + kDay) % kDay;
+  EXPECT_TRUE(apart < kSlack || apart > kDay - kSlack) << apart << " µs from the time of day";
+  install(nullptr);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 
 #include "machine/launch/build_version.h"
 
-namespace machine::host {
+namespace machine::launch {
 namespace {
 
 using Action = CommandLine::Action;
@@ -19,9 +19,12 @@ TEST(CommandLine, ArgumentsChooseTheActionAndTheWindow) {
     bool fullscreen;
     int scale;
     const char* error;  // part of the error line, for usage errors
+    bool inPicturesFolder = false;
   };
   const Case cases[] = {
       {{}, Action::run, false, 0, ""},
+      {{"--in-pictures-folder", "--scale", "2"}, Action::run, false, 2, "", true},
+      {{"--in-pictures-folder=~/art"}, Action::usageError, false, 0, "takes no value"},
       {{"--fullscreen"}, Action::run, true, 0, ""},
       {{"--scale", "3"}, Action::run, false, 3, ""},
       {{"--scale=16"}, Action::run, false, 16, ""},
@@ -53,6 +56,7 @@ TEST(CommandLine, ArgumentsChooseTheActionAndTheWindow) {
     EXPECT_EQ(got.action, c.action) << line;
     EXPECT_EQ(got.options.fullscreen, c.fullscreen) << line;
     EXPECT_EQ(got.options.scale, c.scale) << line;
+    EXPECT_EQ(got.options.inPicturesFolder, c.inPicturesFolder) << line;
     if (c.action == Action::usageError) {
       EXPECT_NE(got.error.find(c.error), std::string::npos) << line << ": " << got.error;
     } else {
@@ -120,15 +124,65 @@ TEST(CommandLine, RecordNamesTheRecordingFile) {
   EXPECT_EQ(parseCommandLine({}).options.record, "");
 }
 
+TEST(CommandLine, ReplayFilesGoWithAReplay) {
+  struct Case {
+    std::vector<std::string> args;
+    bool replayTool;    // parsed as the replay tool's options after PROGRAM SCENARIO
+    const char* error;  // part of the error line; nullptr when the line is fine
+    machine::scenario::MovieOptions movie;
+  };
+  const Case cases[] = {
+      {{"--replay", "a.scn", "--gif", "a.gif"}, false, nullptr, {"a.gif", 10, 1, true, ""}},
+      {{"--replay", "a.scn", "--gif=a.gif", "--fps", "25", "--speed", "4", "--no-cursor", "--wav", "a.wav"},
+       false,
+       nullptr,
+       {"a.gif", 25, 4, false, "a.wav"}},
+      {{"--replay", "a.scn", "--wav", "a.wav"}, false, nullptr, {"", 10, 1, true, "a.wav"}},
+      {{"--gif", "a.gif", "--speed", "0.5"}, true, nullptr, {"a.gif", 10, 0.5, true, ""}},
+      {{}, true, nullptr, {}},
+      {{"--gif", "a.gif"}, false, "--gif needs --replay", {}},
+      {{"--wav", "a.wav"}, false, "--wav needs --replay", {}},
+      {{"--replay", "a.scn", "--fps", "5"}, false, "are for --gif", {}},
+      {{"--no-cursor", "--wav", "a.wav"}, true, "are for --gif", {}},
+      {{"--gif", "a.gif", "--fps", "0"}, true, "1 to 50", {}},
+      {{"--gif", "a.gif", "--fps", "51"}, true, "1 to 50", {}},
+      {{"--gif", "a.gif", "--speed", "0"}, true, "0.01 to 1000", {}},
+      {{"--gif", "a.gif", "--speed", "2x"}, true, "'2x'", {}},
+      {{"--gif", "a.gif", "--speed", "nan"}, true, "'nan'", {}},
+      {{"--gif="}, true, "--gif needs a file name", {}},
+      {{"--gif", "a.gif", "--fullscreen"}, true, "'--fullscreen'", {}},
+      {{"--gif", "a.gif", "--replay", "b.scn"}, true, "'--replay'", {}},
+  };
+  for (const Case& c : cases) {
+    std::string line;
+    for (const std::string& a : c.args) line += " [" + a + "]";
+    const CommandLine got = c.replayTool ? parseReplayOptions(c.args) : parseCommandLine(c.args);
+    if (c.error != nullptr) {
+      EXPECT_EQ(got.action, Action::usageError) << line;
+      EXPECT_NE(got.error.find(c.error), std::string::npos) << line << ": " << got.error;
+      continue;
+    }
+    EXPECT_EQ(got.action, Action::run) << line << ": " << got.error;
+    const machine::scenario::MovieOptions& m = got.options.movie;
+    EXPECT_EQ(m.gif, c.movie.gif) << line;
+    EXPECT_EQ(m.fps, c.movie.fps) << line;
+    EXPECT_EQ(m.speed, c.movie.speed) << line;
+    EXPECT_EQ(m.cursor, c.movie.cursor) << line;
+    EXPECT_EQ(m.wav, c.movie.wav) << line;
+  }
+}
+
 TEST(CommandLine, UsageNamesTheProgramItsOptionsKeysAndFolders) {
   const char* const dataFiles[] = {"painter.icn", nullptr};
   const ProgramInfo program{"paintbox", "a paint program", "Saved pictures go to the current folder.",
                             nullptr, dataFiles};
-  const std::string text = usageText(program, {"/opt/pb/share/paintbox", "/src/build/run"});
-  for (const char* part : {"Usage: paintbox [OPTION]...\n", "paintbox: a paint program.\n", "--help",
-                           "--version", "--fullscreen", "--scale N", "--replay FILE", "--record FILE.scn",
-                           "Alt+Enter", "PrintScreen", "Saved pictures go to the current folder.",
-                           "current folder", "/opt/pb/share/paintbox\n", "/src/build/run\n"}) {
+  const std::string text =
+      usageText(program, {"/opt/pb/share/paintbox", "/src/build/run"}, "/home/u/Bilder/paintbox");
+  for (const char* part :
+       {"Usage: paintbox [OPTION]...\n", "paintbox: a paint program.\n", "--help", "--version",
+        "--fullscreen", "--scale N", "--replay FILE", "--record FILE.scn", "Alt+Enter", "PrintScreen",
+        "Saved pictures go to the current folder.", "current folder", "/opt/pb/share/paintbox\n",
+        "/src/build/run\n", "--in-pictures-folder", "/home/u/Bilder/paintbox\n"}) {
     EXPECT_NE(text.find(part), std::string::npos) << "missing: " << part << "\n" << text;
   }
 }
@@ -137,20 +191,20 @@ TEST(CommandLine, UsageNamesTheProgramItsOptionsKeysAndFolders) {
 // button files of its own names no folders to look for them in.
 TEST(CommandLine, UsageLinesUpAndNamesDataFoldersOnlyWhenThereAreDataFiles) {
   const ProgramInfo program{"hello", "a greeting", "It reads and writes no files.", nullptr};
-  const std::string text = usageText(program, {"/opt/hello/share"});
+  const std::string text = usageText(program, {"/opt/hello/share"}, "/home/u/Pictures/paintbox");
   EXPECT_EQ(text.find("/opt/hello/share"), std::string::npos) << text;
   EXPECT_EQ(text.find("icon and button pictures"), std::string::npos) << text;
   // Each line of the options: the option from column 2, its text (or the text's next line) from
-  // column 20, after a blank.
+  // column 23, after a blank.
   size_t start = text.find("Options:\n") + 9;
   const size_t end = text.find("\n\n", start);
   ASSERT_NE(end, std::string::npos) << text;
   while (start < end) {
     const size_t next = text.find('\n', start);
     const std::string line = text.substr(start, next - start);
-    ASSERT_GT(line.size(), 20u) << line;
-    EXPECT_EQ(line[19], ' ') << "[" << line << "]";
-    EXPECT_NE(line[20], ' ') << "[" << line << "]";
+    ASSERT_GT(line.size(), 23u) << line;
+    EXPECT_EQ(line[22], ' ') << "[" << line << "]";
+    EXPECT_NE(line[23], ' ') << "[" << line << "]";
     start = next + 1;
   }
 }
@@ -170,4 +224,4 @@ TEST(CommandLine, AProgramOfItsOwnShowsItsVersionAndTheToolkits) {
 }
 
 }  // namespace
-}  // namespace machine::host
+}  // namespace machine::launch

@@ -7,7 +7,7 @@
 #include "tests/support/file_bytes.h"
 #include "tools/replay/demo_program.h"
 
-namespace replay {
+namespace machine::scenario {
 namespace {
 
 using test_support::readText;
@@ -34,7 +34,7 @@ Outcome runDemo() {
   ParseError e;
   EXPECT_TRUE(parseScenario(text, s, e)) << e.message;
   Runner runner(std::move(s), "determinism");
-  EXPECT_EQ(runner.run(demoMain), Runner::kPassed) << runner.failure();
+  EXPECT_EQ(runner.run(replay::demoMain), Runner::kPassed) << runner.failure();
   Outcome o{readText("determinism_a.pgm"), readText("determinism_b.pgm"), runner.host().standardOutput(),
             runner.host().speakerLog()};
   std::remove("determinism_a.pgm");
@@ -62,4 +62,4 @@ TEST(Determinism, OneScenarioRunTwiceGivesTheSamePagesOutputAndSound) {
 }
 
 }  // namespace
-}  // namespace replay
+}  // namespace machine::scenario

@@ -10,12 +10,11 @@
 #include "tests/support/file_bytes.h"
 #include "tools/replay/demo_program.h"
 
-namespace replay {
+namespace machine::scenario {
 namespace {
 
+using fixture::parsed;
 using machine::host::ScriptedHost;
-using machine::host::SessionRecorder;
-using replay::testing::parsed;
 using test_support::readText;
 
 struct Outcome {
@@ -46,7 +45,7 @@ Outcome recordSession(const std::string& recordingPath) {
     SessionRecorder recorder(host, "demo");
     std::string error;
     EXPECT_TRUE(recorder.open(recordingPath, &error)) << error;
-    const int status = dos::runProgram(recorder, demoMain);
+    const int status = dos::runProgram(recorder, replay::demoMain);
     EXPECT_TRUE(recorder.finish(status, &error)) << error;
     // The recorder goes away here: the checks after the end see the machine itself.
     host.attach(&dos::pc());
@@ -75,7 +74,7 @@ TEST(Recording, ReplayingARecordingGivesTheSameRun) {
   ParseError error;
   ASSERT_TRUE(parseScenario(text, scenario, error)) << error.line << ": " << error.message << "\n" << text;
   Runner replayed(std::move(scenario), "recording");
-  EXPECT_EQ(replayed.run(demoMain), Runner::kPassed) << replayed.failure() << "\n" << text;
+  EXPECT_EQ(replayed.run(replay::demoMain), Runner::kPassed) << replayed.failure() << "\n" << text;
   const std::string page = readText("recording_replayed.pgm");
   std::remove("recording_replayed.pgm");
 
@@ -91,4 +90,4 @@ TEST(Recording, ReplayingARecordingGivesTheSameRun) {
 }
 
 }  // namespace
-}  // namespace replay
+}  // namespace machine::scenario

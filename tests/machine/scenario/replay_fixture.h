@@ -7,7 +7,7 @@
 
 #include "machine/scenario/scenario.h"
 
-namespace replay::testing {
+namespace machine::scenario::fixture {
 
 // The scenario of `text`, which must parse.
 inline Scenario parsed(const std::string& text) {
@@ -17,4 +17,4 @@ inline Scenario parsed(const std::string& text) {
   return s;
 }
 
-}  // namespace replay::testing
+}  // namespace machine::scenario::fixture

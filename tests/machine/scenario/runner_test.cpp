@@ -1,6 +1,7 @@
 #include "machine/scenario/runner.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <fstream>
@@ -9,13 +10,13 @@
 #include "tests/machine/scenario/replay_fixture.h"
 #include "tests/support/file_bytes.h"
 
-namespace replay {
+namespace machine::scenario {
 namespace {
 
 using machine::host::ScriptedHost;
 using machine::host::testing::FakeMachine;
 using Event = FakeMachine::Event;
-using replay::testing::parsed;
+using fixture::parsed;
 using test_support::readText;
 
 constexpr int64_t ms = 1000;
@@ -310,8 +311,16 @@ TEST(Runner, DumpsAndFileChecks) {
       {"expect file runner_test.bin 3 09 01", "expected byte 1 of runner_test.bin to be 01, found 00"},
       {"expect file runner_test.none 0", "expected a file runner_test.none, found none"},
       {"expect nofile runner_test.bin", "expected no file runner_test.bin, found one"},
-      {"dump no/such/folder.pgm", "cannot write no/such/folder.pgm"},
+      {"dump no/such/folder.pgm", "cannot write no/such/folder.pgm: No such file or directory"},
+      // A FIFO fails each file check at once (a plain open would wait for the other end for good).
+      {"expect file runner_test.fifo 0",
+       "expected a file runner_test.fifo, found one that cannot be read (not a regular file)"},
+      {"expect nofile runner_test.fifo", "expected no file runner_test.fifo, found one (not a regular file)"},
+      {"dump runner_test.fifo", "cannot write runner_test.fifo: not a regular file"},
+      {"shot runner_test.fifo", "cannot write runner_test.fifo: not a regular file"},
   };
+  std::remove("runner_test.fifo");
+  ASSERT_EQ(mkfifo("runner_test.fifo", 0600), 0);
   for (const Case& c : cases) {
     Fixture g(c.line);
     EXPECT_EQ(g.run(), Runner::kFailed) << c.line;
@@ -324,7 +333,8 @@ TEST(Runner, DumpsAndFileChecks) {
   EXPECT_NE(text.runner.failure().find("text mode"), std::string::npos);
   std::remove("runner_test.pgm");
   std::remove("runner_test.bin");
+  std::remove("runner_test.fifo");
 }
 
 }  // namespace
-}  // namespace replay
+}  // namespace machine::scenario

@@ -1,18 +1,25 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
 
 #include "machine/scenario/scenario.h"
 #include "tests/machine/scenario/replay_fixture.h"
 
-namespace replay {
+namespace machine::scenario {
 namespace {
 
-using replay::testing::parsed;
+using fixture::parsed;
+
+using namespace std::string_literals;
 
 constexpr int64_t ms = 1000;
 
 TEST(ScenarioParser, RejectsBadLinesNamingTheLine) {
   struct Case {
-    const char* text;
+    std::string text;
     int line;
     const char* message;  // part of the message
   } cases[] = {
@@ -98,6 +105,14 @@ TEST(ScenarioParser, RejectsBadLinesNamingTheLine) {
       {"expect sound loud", 1, "bad frequency"},
       {"expect sound 440 off", 1, "too many arguments to expect sound"},
       {"\n# note\n\n  move 1 1 1", 4, "too many arguments"},
+      {"move 1 2 3 4 5 6 7 8 9 10 11", 1, "too many arguments to move"},
+      // A NUL cuts no word short: the line is refused, not run as `move 1 3`.
+      {"wait 5\nmove 1\0 3"s, 2, "control byte \"\\x00\" at column 7"},
+      {"dump x\x01", 1, "control byte \"\\x01\" at column 7"},
+      {"type ab\x7f", 1, "control byte \"\\x7f\" at column 8"},
+      {"# a note\x1b[2J", 1, "control byte \"\\x1b\""},
+      {"move 1 1\r\nwait 5\rmove 2 2", 2, "control byte \"\\r\" at column 7"},
+      {"bogus\x80\xff", 1, "unknown command \"bogus\\x80\\xff\""},
   };
   for (const Case& c : cases) {
     Scenario s;
@@ -105,6 +120,27 @@ TEST(ScenarioParser, RejectsBadLinesNamingTheLine) {
     EXPECT_FALSE(parseScenario(c.text, s, e)) << c.text;
     EXPECT_EQ(e.line, c.line) << c.text;
     EXPECT_NE(e.message.find(c.message), std::string::npos) << c.text << " -> " << e.message;
+  }
+}
+
+// An error line shows the start of what was wrong, escaped, however long or binary the text is.
+TEST(ScenarioParser, MessagesQuoteTheStartOfTheOffendingText) {
+  const std::string huge(10000000, 'x');
+  struct Case {
+    std::string text;
+    std::string message;
+  } cases[] = {
+      {huge, "unknown command \"" + huge.substr(0, 60) + "\"... (10000000 bytes)"},
+      {"move 1 " + huge,
+       "bad coordinate \"" + huge.substr(0, 60) + "\"... (10000000 bytes) (-32768 to 32767)"},
+      {"dump " + huge, "file name \"" + huge.substr(0, 60) + "\"... (10000000 bytes) longer than 4095 bytes"},
+      {"\x80\x81\xfe", "unknown command \"\\x80\\x81\\xfe\""},
+  };
+  for (const Case& c : cases) {
+    Scenario s;
+    ParseError e;
+    EXPECT_FALSE(parseScenario(c.text, s, e));
+    EXPECT_EQ(e.message, c.message);
   }
 }
 
@@ -119,6 +155,7 @@ TEST(ScenarioParser, RefusesAScenarioTooLongAsAWhole) {
       {"glide 1 1 10000\n", 20000, 101, "more than 1000000 steps"},
       {"expect pixel 0 0 0\n", 1000001, 1000001, "more than 1000000 steps"},
       {"wait 86400000\n", 3, 2, "more than 24 hours of virtual time"},
+      {"type " + std::string(500001, 'a') + "\n", 2, 2, "more than 1000000 steps"},
       {"wait 86399971\nmove 1 1\n", 1, 2, "more than 24 hours of virtual time"},
   };
   for (const Case& c : cases) {
@@ -131,6 +168,7 @@ TEST(ScenarioParser, RefusesAScenarioTooLongAsAWhole) {
     EXPECT_NE(e.message.find(c.message), std::string::npos) << c.line << " -> " << e.message;
   }
   EXPECT_EQ(parsed("wait 86399970\nmove 1 1\n").endTime, kMaxScenarioTime);
+  EXPECT_EQ(parsed("type " + std::string(kMaxActions, 'a')).actions.size(), kMaxActions);
 }
 
 // `at` places a step at an exact time, as a recording writes it, and leaves the meaning of every
@@ -197,12 +235,35 @@ TEST(ScenarioParser, ClockKeysModifiersAndWhatTheUserSees) {
   EXPECT_EQ(s.actions[9].as<ExpectSound>()->hz, 0u);
 }
 
-TEST(ScenarioParser, MissingFileIsAnError) {
-  Scenario s;
-  ParseError e;
-  EXPECT_FALSE(loadScenario("no-such-scenario.scn", s, e));
-  EXPECT_EQ(e.line, 0);
-  EXPECT_NE(e.message.find("no-such-scenario.scn"), std::string::npos);
+// What is not a readable regular file of a sensible size is refused at once, without waiting on a
+// FIFO or reading a device or a huge file.
+TEST(ScenarioParser, RefusesAFileItCannotReadAtOnce) {
+  char folder[] = "/tmp/scenario_parser_test.XXXXXX";
+  ASSERT_NE(mkdtemp(folder), nullptr);
+  const std::string dir = folder;
+  ASSERT_EQ(mkfifo((dir + "/fifo").c_str(), 0600), 0);
+  ASSERT_EQ(mkdir((dir + "/folder").c_str(), 0700), 0);
+  // Sparse: a byte too large costs no disk.
+  std::fclose(std::fopen((dir + "/big.scn").c_str(), "w"));
+  ASSERT_EQ(truncate((dir + "/big.scn").c_str(), off_t(kMaxScenarioFile) + 1), 0);
+  const struct {
+    std::string path;
+    const char* reason;
+  } cases[] = {
+      {dir + "/none.scn", "No such file or directory"},
+      {dir + "/fifo", "not a regular file"},
+      {dir + "/folder", "Is a directory"},
+      {"/dev/zero", "not a regular file"},
+      {dir + "/big.scn", "larger than 64 MB"},
+  };
+  for (const auto& c : cases) {
+    Scenario s;
+    ParseError e;
+    EXPECT_FALSE(loadScenario(c.path, s, e)) << c.path;
+    EXPECT_EQ(e.line, 0);
+    EXPECT_EQ(e.message, "cannot read the scenario file " + c.path + ": " + c.reason);
+  }
+  std::system(("rm -rf '" + dir + "'").c_str());
 }
 
 TEST(ScenarioParser, InputStepsAreThirtyMillisecondsApartAndWaitsAddTheirLength) {
@@ -284,7 +345,7 @@ TEST(ScenarioParser, StartSettingsAndExpectations) {
       "expect output\n"
       "expect count 0 0 9 9 4 >12\n"
       "expect count 0 0 9 9 4 3\n"
-      "expect file PIC.CUT 9 09 00 ff\n"
+      "expect file PIC.CUT 12 09 00 ff 01 02 03 04 05 06 07 08 09 # all twelve\n"
       "expect nofile x.w\n"
       "expect exit -1\n");
   EXPECT_TRUE(s.noMouse);
@@ -295,8 +356,9 @@ TEST(ScenarioParser, StartSettingsAndExpectations) {
   EXPECT_EQ(s.actions[2].as<ExpectCount>()->comparison, '>');
   EXPECT_EQ(s.actions[2].as<ExpectCount>()->count, 12);
   EXPECT_EQ(s.actions[3].as<ExpectCount>()->comparison, '=');
-  EXPECT_EQ(s.actions[4].as<ExpectFile>()->leading, (std::vector<uint8_t>{0x09, 0x00, 0xFF}));
-  EXPECT_EQ(s.actions[4].as<ExpectFile>()->size, 9);
+  EXPECT_EQ(s.actions[4].as<ExpectFile>()->leading,
+            (std::vector<uint8_t>{0x09, 0x00, 0xFF, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+  EXPECT_EQ(s.actions[4].as<ExpectFile>()->size, 12);
   EXPECT_EQ(s.actions[5].as<ExpectNoFile>()->name, "x.w");
   EXPECT_EQ(s.actions[6].as<ExpectExit>()->status, -1);
   EXPECT_EQ(s.endTime, 0);
@@ -306,4 +368,4 @@ TEST(ScenarioParser, StartSettingsAndExpectations) {
 }
 
 }  // namespace
-}  // namespace replay
+}  // namespace machine::scenario

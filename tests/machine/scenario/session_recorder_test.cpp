@@ -3,16 +3,25 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "machine/dos/file_access.h"
 #include "machine/host/scripted/scripted_host.h"
+#include "machine/scenario/scenario.h"
 
-namespace machine::host {
+namespace machine::scenario {
 namespace {
+
+using host::Frame;
+using host::Host;
+using host::Machine;
+using host::ProgramExit;
+using host::ScriptedHost;
 
 constexpr int64_t ms = 1000;
 
@@ -99,6 +108,8 @@ TEST(SessionRecorder, WritesInputAtItsMachineTimeAndPassesItOn) {
   r.call(250);
   r.host.setButtons(3);
   r.host.setButtons(1);
+  r.host.setButtons(5);
+  r.host.setButtons(1);
   r.host.typeKey(28, 13);
   r.host.typeKey(30, 'a');
   r.host.typeKey(57, ' ');
@@ -111,6 +122,8 @@ TEST(SessionRecorder, WritesInputAtItsMachineTimeAndPassesItOn) {
                              "at 1.5 press left",
                              "at 1.77 press right",
                              "at 1.77 release right",
+                             "at 1.77 press middle",
+                             "at 1.77 release middle",
                              "at 1.77 key Enter",
                              "at 1.77 type a",
                              "at 1.77 key 57 32",
@@ -122,9 +135,9 @@ TEST(SessionRecorder, WritesInputAtItsMachineTimeAndPassesItOn) {
                              "# The program ended here, with status 4.",
                              "at 1011.79 expect exit 4",
                          }));
-  EXPECT_EQ(r.machine.events,
-            (std::vector<std::string>{"buttons 1", "buttons 3", "buttons 1", "key 28 13", "key 30 97",
-                                      "key 57 32", "key 86 60", "flags 34", "flags 32", "buttons 0"}));
+  EXPECT_EQ(r.machine.events, (std::vector<std::string>{"buttons 1", "buttons 3", "buttons 1", "buttons 5",
+                                                        "buttons 1", "key 28 13", "key 30 97", "key 57 32",
+                                                        "key 86 60", "flags 34", "flags 32", "buttons 0"}));
 }
 
 // Moves the program never read are left out; the recording holds no more moves than it polled.
@@ -224,14 +237,16 @@ TEST(SessionRecorder, WritesThroughATemporaryFileRenamedAtTheEnd) {
   EXPECT_TRUE(std::filesystem::exists(r.path));
   EXPECT_FALSE(std::filesystem::exists(temporary));
 
-  // A target that cannot take the name (a folder): the recording stays under its temporary name.
+  // A target that cannot take the name at the end (a folder made there meanwhile): the recording
+  // stays under its temporary name.
   {
-    std::filesystem::create_directory("a_folder.scn");
     ScriptedHost host;
     PolledMachine machine;
     SessionRecorder recorder(host, "prog");
     std::string error;
+    std::filesystem::remove_all("a_folder.scn");  // what a failed run left
     ASSERT_TRUE(recorder.open("a_folder.scn", &error)) << error;
+    std::filesystem::create_directory("a_folder.scn");
     recorder.attach(&machine);
     recorder.service(true);
     EXPECT_FALSE(recorder.finish(0, &error));
@@ -250,5 +265,53 @@ TEST(SessionRecorder, WritesThroughATemporaryFileRenamedAtTheEnd) {
   EXPECT_NE(error.find("No such file or directory"), std::string::npos) << error;
 }
 
+int writesBeforeFull = 0;
+// A disk that fills: the write after `writesBeforeFull` more gets half of its bytes down, then ENOSPC.
+int fillTheDisk(dos::SaveStep step) {
+  return step == dos::SaveStep::Write && writesBeforeFull-- == 0 ? ENOSPC : 0;
+}
+
+// A disk that fills during a recording leaves whole lines that replay, and says where they are; one
+// full from the start leaves nothing.
+TEST(SessionRecorder, AFullDiskKeepsWholeLinesAndSaysWhere) {
+  const std::string path = "full_disk.scn", temporary = path + "." + std::to_string(getpid()) + ".part";
+  std::filesystem::remove(temporary);
+  {
+    ScriptedHost host;
+    PolledMachine machine;
+    SessionRecorder recorder(host, "prog");
+    writesBeforeFull = 0;
+    dos::setSaveFaultHook(fillTheDisk);
+    std::string error;
+    EXPECT_FALSE(recorder.open(path, &error));
+    dos::setSaveFaultHook(nullptr);
+    EXPECT_EQ(error, path + ": No space left on device");
+    EXPECT_FALSE(std::filesystem::exists(temporary));
+  }
+  ScriptedHost host;
+  PolledMachine machine;
+  SessionRecorder recorder(host, "prog");
+  writesBeforeFull = 3;  // the header, the clock and the press
+  dos::setSaveFaultHook(fillTheDisk);
+  std::string error;
+  ASSERT_TRUE(recorder.open(path, &error)) << error;
+  recorder.attach(&machine);
+  recorder.service(true);
+  host.setButtons(1);
+  host.advance(50 * ms);
+  host.setButtons(0);
+  EXPECT_FALSE(recorder.finish(0, &error));
+  dos::setSaveFaultHook(nullptr);
+  EXPECT_EQ(error, path + ": No space left on device; the recording up to then is kept in " + temporary);
+  const std::vector<std::string> kept = linesOf(temporary);
+  ASSERT_EQ(kept.size(), 4u);
+  EXPECT_EQ(kept.back(), "at 0 press left");
+  Scenario scenario;
+  ParseError parseError;
+  EXPECT_TRUE(loadScenario(temporary, scenario, parseError)) << parseError.line << ": " << parseError.message;
+  EXPECT_FALSE(std::filesystem::exists(path));
+  std::filesystem::remove(temporary);
+}
+
 }  // namespace
-}  // namespace machine::host
+}  // namespace machine::scenario

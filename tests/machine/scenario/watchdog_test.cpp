@@ -4,7 +4,7 @@
 
 #include <atomic>
 
-namespace replay {
+namespace machine::scenario {
 namespace {
 
 using namespace std::chrono_literals;
@@ -26,4 +26,4 @@ TEST(Watchdog, ReportsOnceWhenProgressStopsAndNotBefore) {
 }
 
 }  // namespace
-}  // namespace replay
+}  // namespace machine::scenario

@@ -17,6 +17,10 @@ convert -size 600x200 xc:black PNG24:wide.png
 convert -size 1056x32 xc:black PNG24:frames33.png
 convert -size 2x1 'xc:rgb(160,10,5)' PNG24:nearred.png
 printf 'not a png at all' >fake.png
+# wide.png with its image data damaged: the header alone says it is too wide for a picture.
+cp wide.png damaged-wide.png
+idat=$(grep -obUa IDAT damaged-wide.png | head -n 1 | cut -d: -f1)
+printf 'XXXX' | dd of=damaged-wide.png bs=1 seek=$((idat + 8)) conv=notrunc status=none
 printf 'untouched' >kept
 
 # check NAME STATUS STDERR -- ARGS...: STDERR is the whole expected standard error ("" for none).
@@ -55,6 +59,7 @@ check frame-beyond 1 "picconv: wheel.icn: has frames 0 to 7; there is no frame 8
 check frame-of-icon 1 "picconv: line.icn: --frame applies to icon sets; this is a 256-colour icon" -- to-png line.icn --frame 0
 check not-png 1 "picconv: fake.png: not a PNG file" -- from-png fake.png -o kept --kind picture --mode 16
 check too-big 1 "picconv: wide.png: a 16-colour picture of 600x200 takes 60006 bytes; a picture holds at most 32767" -- from-png wide.png -o kept --kind picture --mode 16
+check too-big-unread 1 "picconv: damaged-wide.png: a 16-colour picture of 600x200 takes 60006 bytes; a picture holds at most 32767" -- from-png damaged-wide.png -o kept --kind picture --mode 16
 check icon-size 1 "picconv: red30.png: a 16-colour icon is 32x32, not 30x30" -- from-png red30.png -o kept --kind icon --mode 16
 check frames 1 "picconv: frames33.png: 33 frames; an icon set holds at most 32" -- from-png frames33.png -o kept --kind iconset --mode 256
 check no-folder 1 "picconv: nowhere/box.png: No such file or directory" -- to-png box.icn -o nowhere/box.png
@@ -64,6 +69,8 @@ check no-folder 1 "picconv: nowhere/box.png: No such file or directory" -- to-pn
 # Done: status 0, nothing on standard error unless colours were not exact.
 check help 0 "" -- --help
 grep -q "^usage: picconv to-png FILE" out.txt || fail "--help prints no usage"
+check version 0 "" -- to-png --version
+grep -Eq "^picconv [0-9]+\.[0-9]+\.[0-9]+" out.txt || fail "--version printed [$(cat out.txt)]"
 check info 0 "" -- --info wheel.icn
 [ "$(cat out.txt)" = "$(printf 'kind: iconset\nmode: 16\nwidth: 32\nheight: 32\nframes: 8\nsize: 4146')" ] ||
   fail "--info wheel.icn printed [$(cat out.txt)]"
@@ -77,6 +84,6 @@ check exact-rgb 0 "" -- from-png red32.png -o red.icn --kind icon --mode 16
 check nearest 0 "picconv: nearred.png: 2 of 2 pixels are not in the 256-colour palette and took the nearest colour" -- from-png nearred.png -o near.btn --kind button --mode 256
 check replace 0 "" -- from-png red32.png -o kept --kind picture --mode 16
 [ "$(stat -c %s kept)" = 518 ] || fail "from-png did not replace its output"
-ls -A | grep -q '^\.~save-' && fail "a temporary file was left behind"
+ls -A | grep -q '\.part$' && fail "a temporary file was left behind"
 
 checks_done

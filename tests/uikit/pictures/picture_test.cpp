@@ -284,6 +284,12 @@ TEST_F(ClickTest, SingleAndDoubleClicks) {
   EXPECT_EQ(pic.isDoubleClicked(), 0);
   EXPECT_EQ(pic.isClicked(), 0);
 
+  // The second press may come as late as 9 ticks after the first.
+  host().advance(20 * kTick);
+  pressDuring(&Picture::isClicked, 1);
+  host().advance(9 * kTick + 1000);
+  pressDuring(&Picture::isDoubleClicked, 1);
+
   host().advance(20 * kTick);
   pressDuring(&Picture::isClicked, 1);
   host().advance(12 * kTick);  // too late for a double click: the count starts again

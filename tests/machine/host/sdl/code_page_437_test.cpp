@@ -1,8 +1,10 @@
 #include "machine/host/sdl/code_page_437.h"
 
 #include <gtest/gtest.h>
+#include <iconv.h>
 
 #include <set>
+#include <string>
 
 namespace machine::host {
 namespace {
@@ -49,6 +51,21 @@ TEST(CodePage437, UpperHalfHasOneUnicodeCharacterPerNumber) {
   EXPECT_EQ(reached.size(), 128u);
   EXPECT_EQ(codePage437(U'\u2588'), 0xDB);  // full block
   EXPECT_EQ(codePage437(U'\u03B1'), 0xE0);  // alpha
+}
+
+// Each of the upper half's characters, as the C library's own code page 437 spells it in UTF-8,
+// types as its number.
+TEST(CodePage437, AgreesWithTheSystemsCodePage) {
+  iconv_t convert = iconv_open("UTF-8", "CP437");
+  if (convert == iconv_t(-1)) GTEST_SKIP() << "no code page 437 in this C library";
+  for (int n = 128; n < 256; ++n) {
+    char in = char(n), out[8] = {};
+    char *from = &in, *to = out;
+    size_t left = 1, room = sizeof out;
+    ASSERT_NE(iconv(convert, &from, &left, &to, &room), size_t(-1)) << n;
+    EXPECT_EQ(utf8ToCodePage437(out), std::string(1, char(n))) << n;
+  }
+  iconv_close(convert);
 }
 
 }  // namespace

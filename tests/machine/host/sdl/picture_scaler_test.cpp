@@ -67,7 +67,7 @@ TEST(PictureScaler, WholeNumberScalesRepeatEachPixelIntoExactlyItsRectangle) {
 }
 
 // A sharp scale: 5 rows enlarged 5 times (25) shrunk onto 24 window rows. Every window row is one
-// picture row or, where two meet, a blend of the two; no more than one blended window row per edge;
+// picture row or, where two meet, a blend of the two: one blended window row per edge;
 // columns at a whole-number scale stay unblended.
 TEST(PictureScaler, SharpScaleBlendsOnlyWhereTwoRowsMeet) {
   const int width = 10, height = 5;
@@ -96,7 +96,7 @@ TEST(PictureScaler, SharpScaleBlendsOnlyWhereTwoRowsMeet) {
     ++row;
   }
   EXPECT_EQ(row, height - 1);
-  EXPECT_LE(blended, height - 1);
+  EXPECT_EQ(blended, height - 1) << "each of the four edges falls inside a window row: a blend";
 
   // A part of one row reaches the window rows its blends touch, and only those.
   const Scaled part = scaleInto(scaler, picture, width, {2, 2, 1, 1}, 40, 24);

@@ -1,5 +1,5 @@
 // Screenshots: the page through its palette without the cursor, under a name that is never reused.
-#include "machine/host/png/screenshot.h"
+#include "machine/launch/screenshot.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -11,8 +11,16 @@
 
 #include "tests/support/file_bytes.h"
 
-namespace machine::host::png {
+namespace machine::launch {
 namespace {
+
+using host::Frame;
+using host::Rgb8;
+using host::SavedScreenshot;
+using host::png::decode;
+using host::png::DecodedImage;
+using host::png::Limits;
+using host::png::Rgba8;
 
 namespace fs = std::filesystem;
 
@@ -125,4 +133,4 @@ TEST_F(ScreenshotTest, FailuresSayWhyAndLeaveNoFile) {
 }
 
 }  // namespace
-}  // namespace machine::host::png
+}  // namespace machine::launch

@@ -1,4 +1,4 @@
-#include "machine/host/sdl/square_wave.h"
+#include "machine/host/square_wave.h"
 
 namespace machine::host {
 
