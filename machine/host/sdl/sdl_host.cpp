@@ -68,8 +68,8 @@ bool SdlHost::start(std::string* error) {
   const bool hasX = display != nullptr && *display != 0;
   const bool hasWayland = wayland != nullptr && *wayland != 0;
   if (!driverAsked && !hasWayland) SDL_SetHint(SDL_HINT_VIDEODRIVER, hasX ? "x11" : "KMSDRM");
-  // Before SDL's X11 driver starts, so that the handler SDL puts back as it ends is this one too.
-  if (hasX) tolerateLateWindowErrors();
+  // Before SDL_Init, so that SDL's shutdown puts this handler back rather than Xlib's default.
+  if (driverAsked ? SDL_strcasecmp(asked, "x11") == 0 : hasX) tolerateLateWindowErrors();
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     // SDL says only that the driver is not available; the display it could not reach says more.
     std::string displays;
