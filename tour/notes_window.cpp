@@ -1,10 +1,14 @@
 #include "tour/notes_window.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
+#include "machine/dos/runtime.h"
 #include "machine/graphics/graphics.h"
 #include "tour/controls.h"
 #include "tour/status_line.h"
+#include "uikit/platform/bios_utils.h"
 #include "uikit/platform/mouse.h"
 
 namespace tour {
@@ -94,6 +98,9 @@ void saveNotesBackground() {
     std::snprintf(text, sizeof text, "Background sent to %s; closing reads it back.", fileName);
     showStatus(text);
   } else {
+    // As every program tells of a failed save: a line naming the file and the reason, and the beep.
+    dos::printError("tour: could not save %s: %s\n", fileName, std::strerror(errno));
+    uikit::beep();
     std::snprintf(text, sizeof text, "Could not write %s: the background stays in memory.", fileName);
     showStatus(text);
   }

@@ -1,7 +1,7 @@
-// A save that fails in paintbox (the scissor's "Save: ") or cutedit (the capture's "File: ") keeps the
-// old file and leaves no temporary file, and the user is told: the program's refusal sound and one
-// line on standard error naming the file and the reason. The full disk and the unwritable folder
-// come from the run time's save fault hook; a folder in the way is a real one.
+// A save that fails in paintbox (the scissor's "Save: "), cutedit (the capture's "File: ") or the tour
+// ("Save bg") keeps the old file and leaves no temporary file, and the user is told: the program's
+// refusal sound and one line on standard error naming the file and the reason. The full disk and the
+// unwritable folder come from the run time's save fault hook; a folder in the way is a real one.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -18,6 +18,7 @@
 #include "paintbox/entry.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/scratch_folder.h"
+#include "tour/entry.h"
 
 namespace {
 
@@ -50,6 +51,23 @@ wait 500
 )";
 constexpr const char* kCuteditTarget = "pic.cut";
 
+// The desk under the Notes window sent to Notes.w.
+constexpr const char* kTourSave = R"(wait 1500
+click left 57 134
+wait 500
+)";
+constexpr const char* kTourTarget = "Notes.w";
+
+struct Program {
+  const char* name;
+  int (*entry)();
+  const char* save;
+  const char* target;
+};
+const Program kPaintbox{"paintbox", paintbox::main, kPaintboxSave, kPaintboxTarget};
+const Program kCutedit{"cutedit", cutedit::main, kCuteditSave, kCuteditTarget};
+const Program kTour{"tour", tour::main, kTourSave, kTourTarget};
+
 dos::SaveStep faultStep;
 int faultError;
 int injectFault(dos::SaveStep step) {
@@ -58,7 +76,7 @@ int injectFault(dos::SaveStep step) {
 
 struct Case {
   const char* what;
-  bool paintbox;
+  const Program* program;
   int error;  // 0: a folder stands where the file would go
   dos::SaveStep step;
 };
@@ -71,7 +89,8 @@ class FailedSaveTest : public ::testing::TestWithParam<Case> {
 
 TEST_P(FailedSaveTest, KeepsTheOldFileAndTellsTheUser) {
   const Case& c = GetParam();
-  const std::string target = c.paintbox ? kPaintboxTarget : kCuteditTarget;
+  const Program& p = *c.program;
+  const std::string target = p.target;
   const test_support::Bytes old = {'o', 'l', 'd'};
   if (c.error == 0) {
     ASSERT_EQ(mkdir(target.c_str(), 0700), 0);
@@ -83,25 +102,23 @@ TEST_P(FailedSaveTest, KeepsTheOldFileAndTellsTheUser) {
   }
   machine::scenario::Scenario scenario;
   machine::scenario::ParseError parseError;
-  ASSERT_TRUE(
-      machine::scenario::parseScenario(c.paintbox ? kPaintboxSave : kCuteditSave, scenario, parseError))
-      << parseError.message;
+  ASSERT_TRUE(machine::scenario::parseScenario(p.save, scenario, parseError)) << parseError.message;
   machine::scenario::Runner runner(std::move(scenario), c.what);
-  ASSERT_EQ(runner.run(c.paintbox ? paintbox::main : cutedit::main), machine::scenario::Runner::kPassed)
-      << runner.failure();
+  ASSERT_EQ(runner.run(p.entry), machine::scenario::Runner::kPassed) << runner.failure();
   machine::host::ScriptedHost& host = runner.host();
 
-  const std::string program = c.paintbox ? "paintbox" : "cutedit";
+  const std::string program = p.name;
   const std::string reason = std::strerror(c.error == 0 ? EISDIR : c.error);
   EXPECT_EQ(host.standardError(), program + ": could not save " + target + ": " + reason + "\n");
-  if (c.paintbox) {
+  if (&p != &kCutedit) {
     // The toolkit's beep: 440 Hz, then 880 Hz.
     const auto& log = host.speakerLog();
     auto beep = std::find_if(log.begin(), log.end(), [](const auto& change) { return change.hz == 440; });
     ASSERT_NE(beep, log.end());
     ASSERT_NE(beep + 1, log.end());
     EXPECT_EQ((beep + 1)->hz, 880u);
-    EXPECT_EQ(host.standardOutput(), "");
+    // (The tour rings the bell at start-up here: its wheel's icon file is not in the folder.)
+    if (&p == &kPaintbox) EXPECT_EQ(host.standardOutput(), "");
   } else {
     EXPECT_EQ(host.standardOutput(), "\a");  // the bell it rings for a refused size
   }
@@ -120,12 +137,15 @@ TEST_P(FailedSaveTest, KeepsTheOldFileAndTellsTheUser) {
 
 INSTANTIATE_TEST_SUITE_P(
     Saves, FailedSaveTest,
-    ::testing::Values(Case{"paintbox_full_disk", true, ENOSPC, dos::SaveStep::Write},
-                      Case{"paintbox_unwritable_folder", true, EACCES, dos::SaveStep::Create},
-                      Case{"paintbox_folder_in_the_way", true, 0, dos::SaveStep::Rename},
-                      Case{"cutedit_full_disk", false, ENOSPC, dos::SaveStep::Write},
-                      Case{"cutedit_failing_disk", false, EIO, dos::SaveStep::Sync},
-                      Case{"cutedit_folder_in_the_way", false, 0, dos::SaveStep::Rename}),
+    ::testing::Values(Case{"paintbox_full_disk", &kPaintbox, ENOSPC, dos::SaveStep::Write},
+                      Case{"paintbox_unwritable_folder", &kPaintbox, EACCES, dos::SaveStep::Create},
+                      Case{"paintbox_folder_in_the_way", &kPaintbox, 0, dos::SaveStep::Rename},
+                      Case{"cutedit_full_disk", &kCutedit, ENOSPC, dos::SaveStep::Write},
+                      Case{"cutedit_failing_disk", &kCutedit, EIO, dos::SaveStep::Sync},
+                      Case{"cutedit_folder_in_the_way", &kCutedit, 0, dos::SaveStep::Rename},
+                      Case{"tour_full_disk", &kTour, ENOSPC, dos::SaveStep::Write},
+                      Case{"tour_read_only_folder", &kTour, EROFS, dos::SaveStep::Create},
+                      Case{"tour_folder_in_the_way", &kTour, 0, dos::SaveStep::Rename}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.what); });
 
 }  // namespace

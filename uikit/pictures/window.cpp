@@ -1,5 +1,6 @@
 #include "uikit/pictures/window.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -126,7 +127,10 @@ int16_t Window::isOverResizeCorner() {
 int16_t Window::saveBackground() {
   char name[16];
   if (!savedBackground || !fileName(name)) return 0;
-  if (dos::saveFile(name, savedBackground, areaSize()) != 0) return 0;
+  if (const int error = dos::saveFile(name, savedBackground, areaSize())) {
+    errno = error;  // for the caller's message
+    return 0;
+  }
   freeImageBuffer(savedBackground);
   return 1;
 }

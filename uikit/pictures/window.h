@@ -37,7 +37,7 @@ class Window : public GraphicObject {
   int16_t isOverResizeCorner();  ///< 1 when the pointer lies on the resize corner
   void drag();                   ///< moves the window with the pointer while the left button is held
   void resize();                 ///< resizes it with the pointer while the left button is held
-  int16_t saveBackground();      ///< 1 written, 0 not
+  int16_t saveBackground();      ///< 1 written, 0 not (errno says why when the write failed)
   int16_t loadBackground();      ///< 1 read, 0 not
   static int16_t count() { return windowCount; }  ///< windowCount
 

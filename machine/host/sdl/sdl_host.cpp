@@ -72,6 +72,8 @@ bool SdlHost::start(std::string* error) {
   const bool hasX = display != nullptr && *display != 0;
   const bool hasWayland = wayland != nullptr && *wayland != 0;
   if (!driverAsked && !hasWayland) SDL_SetHint(SDL_HINT_VIDEODRIVER, hasX ? "x11" : "KMSDRM");
+  // Before SDL_Init, so that SDL's shutdown puts this handler back rather than Xlib's default.
+  if (driverAsked ? SDL_strcasecmp(asked, "x11") == 0 : hasX) tolerateLateWindowErrors();
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     // SDL says only that the driver is not available; the display it could not reach says more.
     std::string displays;
@@ -94,7 +96,6 @@ bool SdlHost::start(std::string* error) {
     return false;
   }
   videoStarted_ = true;
-  if (driver != nullptr && SDL_strcmp(driver, "x11") == 0) tolerateLateWindowErrors();
   // On X11 the window's surface goes straight to the X server, which takes changed rectangles;
   // by default SDL would draw it through its GL renderer, whole window every time (in software
   // where there is no graphics card). Other drivers keep SDL's choice.

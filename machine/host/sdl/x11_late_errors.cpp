@@ -7,8 +7,8 @@
 namespace machine::host {
 namespace {
 
-// SDL loads libX11 itself; the handler is set through the library already in the process, so the
-// host needs no link to it.
+// SDL loads libX11 itself; the host loads the same library a moment earlier and sets the handler
+// through it, so it needs no link to it.
 using SetErrorHandler = XErrorHandler (*)(XErrorHandler);
 
 XErrorHandler previous = nullptr;
@@ -23,14 +23,14 @@ int ignoreLateWindowErrors(Display* display, XErrorEvent* event) {
 void tolerateLateWindowErrors() {
   static bool installed = false;
   if (installed) return;
-  void* x11 = dlopen("libX11.so.6", RTLD_NOW | RTLD_NOLOAD);
+  // Kept loaded for good: the handler must stay set after SDL unloads its own reference.
+  void* x11 = dlopen("libX11.so.6", RTLD_NOW | RTLD_GLOBAL);
   if (x11 == nullptr) return;
   auto set = reinterpret_cast<SetErrorHandler>(dlsym(x11, "XSetErrorHandler"));
   if (set != nullptr) {
     previous = set(ignoreLateWindowErrors);
     installed = true;
   }
-  dlclose(x11);
 }
 
 }  // namespace machine::host
