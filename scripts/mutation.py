@@ -17,6 +17,7 @@ many survived, with each survivor as a diff.
 """
 
 import argparse
+import json
 import os
 import random
 import re
@@ -298,16 +299,24 @@ class Worker:
         return run(["cmake", "--build", self.build, "-j", str(self.options.build_jobs)],
                    self.folder, None, self.log) == 0
 
-    def build_mutant(self):
-        """'built', 'no build', or 'not compiled' when the build compiled nothing (a file this
-        build leaves out, such as the browser host's)."""
-        start = os.path.getsize(self.log)
-        if not self.build_tree():
-            return "no build"
-        with open(self.log, "rb") as f:
-            f.seek(start)
-            output = f.read()
-        return "built" if re.search(rb"Building CXX object|Building C object", output) else "not compiled"
+    def compiles(self, path):
+        """Whether this build compiles the file: a source it builds, or a header one of them
+        includes (from ninja's record of dependencies). The browser host's files, for one, it
+        does not."""
+        if not hasattr(self, "_built_files"):
+            self._built_files = None
+            try:
+                with open(os.path.join(self.build, "compile_commands.json")) as f:
+                    sources = {os.path.realpath(os.path.join(e["directory"], e["file"])) for e in json.load(f)}
+                deps = subprocess.run(["ninja", "-C", self.build, "-t", "deps"], capture_output=True,
+                                      text=True).stdout
+                headers = {os.path.realpath(line.strip()) for line in deps.splitlines()
+                           if line.startswith(" ")}
+                self._built_files = sources | headers
+            except (OSError, ValueError, KeyError):
+                pass  # not known: every file counts as compiled
+        full = os.path.realpath(os.path.join(self.src, path))
+        return self._built_files is None or full in self._built_files
 
     def tests_pass(self, extra):
         shutil.rmtree(self.tmp, ignore_errors=True)
@@ -327,6 +336,8 @@ class Worker:
         target = os.path.join(self.src, mutant["path"])
         if not os.path.isfile(target):
             return "line gone"
+        if not self.compiles(mutant["path"]):
+            return "not compiled"
         with open(target, encoding="utf-8") as f:
             original = f.read()
         lines = original.split("\n")
@@ -343,9 +354,8 @@ class Worker:
                 f.write("\n".join(lines))
             with open(self.log, "a") as log:
                 log.write(f"\n=== {mutant['path']}:{mutant['line']}: {mutant['new'].strip()}\n")
-            built = self.build_mutant()
-            if built != "built":
-                return built
+            if not self.build_tree():
+                return "no build"
             return "survived" if self.tests_pass(extra_labels(mutant["path"])) else "killed"
         finally:
             with open(target, "w", encoding="utf-8") as f:

@@ -30,7 +30,10 @@ tar -C "$source_dir" --exclude='./build*' --exclude=./.git --exclude=./.cache -c
 export HOME="$E2E_SCRATCH/home" TMPDIR="$E2E_SCRATCH/tmp"
 unset PAINTBOX_PICTURES XDG_CONFIG_HOME
 blocks "$src/README.md" >"$E2E_SCRATCH/blocks"
-[ "$(grep -c '^--$' "$E2E_SCRATCH/blocks")" -ge 5 ] || e2e_fail "the README marks too few blocks: $(cat "$E2E_SCRATCH/blocks")"
+# Every mark is followed by its block.
+marks=$(grep -c '^<!-- readme-test' "$src/README.md")
+[ "$marks" -gt 0 ] && [ "$(grep -c '^--$' "$E2E_SCRATCH/blocks")" = "$marks" ] ||
+  e2e_fail "$marks marks in the README, but these blocks: $(cat "$E2E_SCRATCH/blocks")"
 
 e2e_start_xvfb 1280x1024x24
 n=0

@@ -219,6 +219,12 @@ TEST_F(TextFieldTest, TheCursorLineFollowsTheInsertionPoint) {
   // While the line is off, moving does not draw it.
   type("<END>");
   EXPECT_TRUE(allOf(kX + 23, top, kX + 23, bottom, 7));
+  // Nor does deleting; while it is on, deleting draws it again over the text written anew.
+  type("<HOME><DEL>");
+  EXPECT_TRUE(allOf(kX - 1, top, kX - 1, bottom, 7));
+  blinkTo(field, 1);
+  type("<DEL>");
+  EXPECT_TRUE(allOf(kX - 1, top, kX - 1, bottom, 0));
 }
 
 TEST_F(TextFieldTest, TheCursorBlinksFiveTicksOnAndFiveOff) {
