@@ -37,6 +37,7 @@ Value peekArea(uint16_t segment, uint16_t offset, Value (*read)(Pc&, int), PollR
   }
   PollRecord& polls = machine.polls();
   machine.enter(polls.repeats(source, uint16_t(at), read(machine, at)));
+  if (at + int(sizeof(Value)) > kBiosTickCount && at < kBiosTickCount + 4) machine.clockRead();
   Value value = read(machine, at);
   polls.remember(source, uint16_t(at), value);
   return value;

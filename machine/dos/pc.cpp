@@ -31,7 +31,7 @@ Pc& pc() {
 }
 
 void biosTimerHandler() {
-  pc().bios().advanceTicks(1);
+  pc().advanceClock(1);
 }
 
 void mouseDriverEntry() {}
@@ -49,6 +49,15 @@ void Pc::reset(machine::host::Host& host) {
   held_ = false;
   delivering_ = false;
   polls_.clear();
+  clockAdvances_ = 0;
+  clockReadAt_ = INT64_MIN / 2;
+  tickUnread_ = false;
+  speakerHz_ = 0;
+  handlerNews_ = INT64_MIN / 2;
+  news_ = now;
+  newsGeneration_ = video_.generation() + mouse_.generation();
+  lastChain_ = -1;
+  chainInterval_ = 0;
   ending_ = false;
   exitRequested_ = false;
   requestedStatus_ = 0;
@@ -59,7 +68,16 @@ MouseScreen Pc::mouseScreen() const {
 }
 
 void Pc::enter(bool idle, Ending ending) {
-  serviceHost(idle);
+  // A handler's own calls are no news to the host: only what they change (the screen, the speaker)
+  // is, and the host sees that itself.
+  // A tick the program has not read yet, while it reads the clock, is news for it (a program that
+  // has stopped reading it stops reading the clock a tick later).
+  if (delivering_) {
+    serviceInterruptHost();
+  } else {
+    if (video_.generation() + mouse_.generation() != newsGeneration_) noteNews();
+    serviceHost(idle && !(tickUnread_ && readsClock()));
+  }
   deliverInterrupts();
   if (ending == Ending::allowed) endIfRequested();
 }
@@ -67,6 +85,14 @@ void Pc::enter(bool idle, Ending ending) {
 void Pc::serviceHost(bool idle) {
   try {
     host().service(idle);
+  } catch (const machine::host::ProgramExit& exit) {
+    holdExit(exit.status);
+  }
+}
+
+void Pc::serviceInterruptHost() {
+  try {
+    host().serviceInterrupt();
   } catch (const machine::host::ProgramExit& exit) {
     holdExit(exit.status);
   }
@@ -116,6 +142,7 @@ void Pc::deliverInterrupts() {
     explicit Delivering(bool& f) : flag(f) { flag = true; }
     ~Delivering() { flag = false; }
   } delivering(delivering_);
+  const uint64_t seenBefore = video_.generation() + mouse_.generation();
   int64_t calls = 0;
   for (;;) {
     int64_t pending = timer_.pending(now);
@@ -123,7 +150,7 @@ void Pc::deliverInterrupts() {
     if (!programTimerHandler()) {
       // The BIOS's handler only counts: do all due periods at once.
       timer_.markDelivered(pending);
-      if (vectors_[kTimerVector] != nullptr) bios_.advanceTicks(pending);
+      if (vectors_[kTimerVector] != nullptr) advanceClock(pending);
       break;
     }
     if (calls == kMaxCatchUp) {
@@ -135,6 +162,56 @@ void Pc::deliverInterrupts() {
     ++calls;
     vectors_[kTimerVector]();
   }
+  if (video_.generation() + mouse_.generation() != seenBefore) handlerNews_ = now;
+}
+
+void Pc::advanceClock(int64_t periods) {
+  const bool reading = readsClock();
+  bios_.advanceTicks(periods);
+  ++clockAdvances_;
+  if (reading) tickUnread_ = true;
+  if (!delivering_ || !programTimerHandler()) return;
+  // The program's handler chains to the BIOS's: when it next will is when the next tick comes.
+  const int64_t end = timer_.lastPeriodEnd();
+  if (lastChain_ >= 0 && end > lastChain_) chainInterval_ = end - lastChain_;
+  lastChain_ = end;
+}
+
+void Pc::holdInterrupts(bool held) {
+  if (!held && held_ && !delivering_) handlerNews_ = host().now();
+  held_ = held;
+}
+
+void Pc::noteNews() {
+  news_ = host().now();
+  newsGeneration_ = video_.generation() + mouse_.generation();
+}
+
+void Pc::setSpeaker(unsigned hz) {
+  if (hz != speakerHz_) {
+    if (delivering_) handlerNews_ = host().now();
+    noteNews();
+  }
+  speakerHz_ = hz;
+  host().speaker(hz);
+}
+
+// A handler of the program's own may do anything at any interrupt; the BIOS's only counts, which
+// matters only to a program that reads the count.
+int64_t Pc::nextTimerInterrupt() {
+  if (held_ || vectors_[kTimerVector] == nullptr) return INT64_MAX;
+  const int64_t next = timer_.nextPeriodEnd();
+  if (!programTimerHandler()) {
+    if (!readsClock()) return INT64_MAX;
+    const int64_t now = host().now();
+    const int64_t quietFor = now - news_ - kQuietAfter;
+    if (quietFor <= 0) return next;
+    return std::max(next, now + std::min(quietFor, kQuietAfter));
+  }
+  // A quiet handler that chains regularly is woken where it is expected to chain next (a tick the
+  // program may be waiting for); any other is woken at every interrupt.
+  if (host().now() - handlerNews_ < kQuietAfter || chainInterval_ <= 0) return next;
+  return std::min(std::max(next, lastChain_ + chainInterval_), next + kQuietAfter);
 }
 
 void Pc::sleepUntil(int64_t time) {
@@ -202,18 +279,22 @@ void Pc::frameShown() {
 
 void Pc::pointerMoved(int x, int y) {
   mouse_.pointerMoved(x, y, mouseScreen());
+  noteNews();
 }
 
 void Pc::buttonsChanged(unsigned buttons) {
   mouse_.buttonsChanged(buttons);
+  noteNews();
 }
 
 void Pc::keyTyped(uint8_t scanCode, uint8_t character) {
   keyboard_.push(scanCode, character);
+  noteNews();
 }
 
 void Pc::modifiersChanged(uint8_t biosShiftFlags) {
   bios_.setShiftFlags(biosShiftFlags);
+  noteNews();
 }
 
 }  // namespace dos

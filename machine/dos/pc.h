@@ -66,7 +66,9 @@ class Pc final : public machine::host::Machine {
 
   InterruptHandler vector(int number) const { return vectors_[uint8_t(number)]; }
   void setVector(int number, InterruptHandler handler) { vectors_[uint8_t(number)] = handler; }
-  void holdInterrupts(bool held) { held_ = held; }
+  // A program holds interrupts off to change what it shares with its handler: the handler may make
+  // news (a tone queued) at its next interrupts, so it is not quiet then.
+  void holdInterrupts(bool held);
 
   // What polls last answered, so a repeated poll with the same answer counts as idle.
   PollRecord& polls() { return polls_; }
@@ -79,15 +81,39 @@ class Pc final : public machine::host::Machine {
   void keyTyped(uint8_t scanCode, uint8_t character) override;
   void modifiersChanged(uint8_t biosShiftFlags) override;
   uint64_t buttonReads() override { return buttonReads_; }
-  int64_t nextTimerInterrupt() override { return timer_.nextPeriodEnd(); }
+  int64_t nextTimerInterrupt() override;
   void countButtonRead() { ++buttonReads_; }
+
+  // The program has read the BIOS tick count or the clock. Reads from inside an interrupt handler do
+  // not count.
+  void clockRead() {
+    if (delivering_) return;
+    clockReadAt_ = clockAdvances_;
+    tickUnread_ = false;
+  }
+  // Whether the program reads the clock: it did since the count last went up but one, so it may be
+  // waiting for the next tick, and an idle host wakes for it.
+  bool readsClock() const { return clockAdvances_ - clockReadAt_ <= 1; }
+  // The BIOS's timer handler `periods` times: the tick count advances.
+  void advanceClock(int64_t periods);
+  // The speaker service: `hz` 0 silences it.
+  void setSpeaker(unsigned hz);
+
+  // What is quiet for this long (µs) wakes an idle host less often. A handler of the program's own
+  // that has changed neither the screen nor the speaker: only when it is expected to chain to the
+  // BIOS's handler, the periods in between handed to it then, together. A program that reads the
+  // clock but has shown nothing new (screen, speaker) and had no input: at ever longer intervals, at
+  // most this long, instead of at every tick.
+  static constexpr int64_t kQuietAfter = 1000000;
 
  private:
   void deliverInterrupts();
   void serviceHost(bool idle);
   void sleepHost(int64_t until);
+  void serviceInterruptHost();
   void holdExit(int status);
   void endIfRequested();
+  void noteNews();
   bool programTimerHandler() const;
 
   VideoMemory video_;
@@ -100,6 +126,19 @@ class Pc final : public machine::host::Machine {
   bool delivering_ = false;
   PollRecord polls_;
   uint64_t buttonReads_ = 0;
+  int64_t clockAdvances_ = 0;            // times the tick count went up (by one or more ticks at once)
+  int64_t clockReadAt_ = INT64_MIN / 2;  // clockAdvances_ at the program's last clock read
+  bool tickUnread_ = false;              // a tick came that the program, reading the clock, has not read
+  unsigned speakerHz_ = 0;
+  // What the program's handler did: when it last changed the screen or the speaker, and the end times
+  // of the periods in which it last called the BIOS's handler, and how far apart the last two were.
+  int64_t handlerNews_ = INT64_MIN / 2;
+  // When the program last changed the screen or the speaker or had input, and the screen's count
+  // of changes then.
+  int64_t news_ = 0;
+  uint64_t newsGeneration_ = 0;
+  int64_t lastChain_ = -1;
+  int64_t chainInterval_ = 0;
   bool ending_ = false;
   bool exitRequested_ = false;
   int requestedStatus_ = 0;

@@ -22,9 +22,9 @@ int64_t ProgrammableTimer::due(int64_t now) const {
   return int64_t(elapsed * kInputHz / (__int128(divisor_) * kMicros));
 }
 
-int64_t ProgrammableTimer::nextPeriodEnd() const {
-  // The first time t with due(t) > delivered_: ceil((delivered_ + 1) * divisor / input clock).
-  __int128 num = __int128(delivered_ + 1) * divisor_ * kMicros;
+int64_t ProgrammableTimer::periodEnd(int64_t period) const {
+  // The first time t with due(t) >= period: ceil(period * divisor / input clock).
+  __int128 num = __int128(period) * divisor_ * kMicros;
   if (num <= 0) return base_;
   return base_ + int64_t((num + kInputHz - 1) / kInputHz);
 }

@@ -24,7 +24,9 @@ class ProgrammableTimer {
   // Periods counted since the schedule's start (since midnight until the first reprogramming).
   int64_t delivered() const { return delivered_; }
   // Host time at which the first undelivered period ends.
-  int64_t nextPeriodEnd() const;
+  int64_t nextPeriodEnd() const { return periodEnd(delivered_ + 1); }
+  // Host time at which the last delivered period ended.
+  int64_t lastPeriodEnd() const { return periodEnd(delivered_); }
 
   // Port 43h: the mode byte. Only channel 0 is modelled; other channels and latch commands are ignored.
   void writeMode(uint8_t value);
@@ -34,6 +36,7 @@ class ProgrammableTimer {
 
  private:
   int64_t due(int64_t now) const;
+  int64_t periodEnd(int64_t period) const;  // when period `period` (counted from 1) of the schedule ends
   void setDivisor(uint32_t divisor, int64_t now);
 
   int64_t base_ = 0;       // host time at which period 0 started

@@ -73,6 +73,7 @@ void srand(unsigned seed) {
 std::time_t time(std::time_t* timer) {
   Pc& machine = pc();
   machine.enter(false);
+  machine.clockRead();
   machine::host::Host& host = machine.host();
   std::time_t now = std::time_t(host.midnightEpoch() + host.now() / 1000000);
   if (timer != nullptr) *timer = now;
@@ -95,13 +96,13 @@ void sound(unsigned hz) {
   // Channel 2 takes the timer clock / hz as its divisor; one that does not fit 16 bits is not
   // programmed.
   if (hz == 0 || kTimerClockHz / hz > 0xFFFF) return;
-  machine.host().speaker(hz);
+  machine.setSpeaker(hz);
 }
 
 void nosound() {
   Pc& machine = pc();
   machine.enter(false, Pc::Ending::deferred);
-  machine.host().speaker(0);
+  machine.setSpeaker(0);
 }
 
 unsigned long coreleft() {

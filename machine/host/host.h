@@ -81,8 +81,10 @@ class Machine {
   /// How many times the program has read the buttons so far (mouse function 3): a host that receives
   /// a press and its release together holds the release until the program has seen the press.
   virtual uint64_t buttonReads() { return 0; }
-  /// Host time (µs, as Host::now) at which the next timer interrupt falls due: a host that blocks while
-  /// the program is idle wakes by then, so the program's clock and timer handler keep their schedule.
+  /// Host time (µs, as Host::now) of the next timer interrupt the program can notice: each one while a
+  /// timer handler of its own is installed, the next BIOS clock tick while it reads the clock. A host
+  /// that blocks while the program is idle wakes by then; INT64_MAX when there is none (only input can
+  /// change what the program sees).
   virtual int64_t nextTimerInterrupt() { return INT64_MAX; }
 };
 
@@ -107,6 +109,9 @@ class Host {
   /// Called at every call the program makes into the machine. `idle` is true when the call found
   /// nothing new for the program, so the host may yield the processor.
   virtual void service(bool idle) = 0;
+  /// Called instead of service at every call a timer interrupt handler makes into the machine. The
+  /// call is no news for the program, and the host must not block in it (the handler would run late).
+  virtual void serviceInterrupt() { service(true); }
   /// Returns once now() has reached `time` (delays, retrace waits).
   virtual void sleepUntil(int64_t time) = 0;
   virtual bool mousePresent() = 0;                        ///< whether the mouse driver answers its reset

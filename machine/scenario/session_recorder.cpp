@@ -83,6 +83,10 @@ void SessionRecorder::service(bool idle) {
   passOn([&] { host_.service(idle); });
 }
 
+void SessionRecorder::serviceInterrupt() {
+  passOn([&] { host_.serviceInterrupt(); });
+}
+
 void SessionRecorder::sleepUntil(int64_t time) {
   passOn([&] { host_.sleepUntil(time); });
 }

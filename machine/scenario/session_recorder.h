@@ -35,6 +35,7 @@ class SessionRecorder final : public host::Host, public host::Machine {
   int64_t now() override { return host_.now(); }
   int64_t midnightEpoch() override { return host_.midnightEpoch(); }
   void service(bool idle) override;
+  void serviceInterrupt() override;
   void sleepUntil(int64_t time) override;
   bool mousePresent() override { return host_.mousePresent(); }
   void displayOpened(int width, int height) override { host_.displayOpened(width, height); }

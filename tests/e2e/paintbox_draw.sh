@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The real paintbox in a real window: a drag with the real mouse leaves a white pencil stroke, a
-# colour and a tool chosen with the mouse draw a red line, SIGTERM ends the program with status 0,
-# and so does Main, Quit.
+# colour and a tool chosen with the mouse draw a red line, quick line drags reach their release
+# point, SIGTERM ends the program with status 0, and so does Main, Quit.
 # The 640x480 page is shown at scale 2, so window coordinates are twice the page's.
 source "$(dirname "$0")/common.sh"
 e2e_init "$1"
@@ -39,6 +39,23 @@ for x in 400 600 800; do
   e2e_expect_pixel line $x 600 $red
 done
 e2e_expect_pixel line 600 400 $white
+
+# Quick drags: press, move and release sent at once, four times in a row. Each line reaches the
+# release point, page (400, 330 + 20k).
+args=()
+for k in 0 1 2 3; do
+  y=$((660 + 40 * k))
+  args+=(mousemove --window "$E2E_WID" 400 "$y" mousedown 1 mousemove --window "$E2E_WID" 800 "$y" mouseup 1)
+done
+xdotool "${args[@]}"
+e2e_move 1200 940
+e2e_screenshot quick
+for k in 0 1 2 3; do
+  y=$((660 + 40 * k))
+  for x in 400 600 798; do
+    e2e_expect_pixel quick $x "$y" $red
+  done
+done
 
 e2e_stop TERM
 e2e_expect_status 0

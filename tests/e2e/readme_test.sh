@@ -4,7 +4,7 @@
 # starts from nothing), with a scratch home folder and temporary folder, and must end with status
 # 0. In a block marked "<!-- readme-test: window -->" each line starts a program in a window: it
 # runs under Xvfb, its window must appear, and closed like a window manager closes it, it must end
-# with status 0.
+# with status 0. Then run.sh, with nothing left to build, says one line.
 source "$(dirname "$0")/common.sh"
 e2e_init "$1"
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
@@ -30,7 +30,10 @@ tar -C "$source_dir" --exclude='./build*' --exclude=./.git --exclude=./.cache -c
 export HOME="$E2E_SCRATCH/home" TMPDIR="$E2E_SCRATCH/tmp"
 unset PAINTBOX_PICTURES XDG_CONFIG_HOME
 blocks "$src/README.md" >"$E2E_SCRATCH/blocks"
-[ "$(grep -c '^--$' "$E2E_SCRATCH/blocks")" -ge 5 ] || e2e_fail "the README marks too few blocks: $(cat "$E2E_SCRATCH/blocks")"
+# Every mark is followed by its block.
+marks=$(grep -c '^<!-- readme-test' "$src/README.md")
+[ "$marks" -gt 0 ] && [ "$(grep -c '^--$' "$E2E_SCRATCH/blocks")" = "$marks" ] ||
+  e2e_fail "$marks marks in the README, but these blocks: $(cat "$E2E_SCRATCH/blocks")"
 
 e2e_start_xvfb 1280x1024x24
 n=0
@@ -63,4 +66,16 @@ $(tail -n 15 "$E2E_SCRATCH/block$n.log")"
   script+=${line#*$'\t'}$'\n'
 done <"$E2E_SCRATCH/blocks"
 e2e_log "$n README blocks ran"
+
+# run.sh once built: nothing to build, one line of its own naming the pictures folder, and an old
+# ~/paintbox-pictures stays in use.
+(cd "$src" && bash scripts/run.sh cutedit --version) >"$E2E_SCRATCH/run.out" 2>&1 ||
+  e2e_fail "run.sh cutedit --version: $(cat "$E2E_SCRATCH/run.out")"
+(cd "$src" && bash scripts/run.sh cutedit --version) >"$E2E_SCRATCH/run.out" 2>&1
+[ "$(head -n 1 "$E2E_SCRATCH/run.out")" = "cutedit: your pictures are in $HOME/Pictures/paintbox" ] &&
+  [ "$(wc -l <"$E2E_SCRATCH/run.out")" = 2 ] || e2e_fail "run.sh with nothing to build said: $(cat "$E2E_SCRATCH/run.out")"
+mkdir "$HOME/paintbox-pictures"
+(cd "$src" && bash scripts/run.sh cutedit --version) >"$E2E_SCRATCH/run.out" 2>&1
+grep -q "^cutedit: your pictures are in $HOME/paintbox-pictures, as before" "$E2E_SCRATCH/run.out" ||
+  e2e_fail "run.sh with an old pictures folder said: $(cat "$E2E_SCRATCH/run.out")"
 e2e_pass

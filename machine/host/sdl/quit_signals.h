@@ -7,5 +7,8 @@ namespace machine::host {
 // program that stops calling the host can still be stopped.
 void installQuitSignals();
 bool quitSignalled();
+// Has `wake` called, on a thread of its own, when the first quit signal comes: a host blocked while
+// its program is idle wakes to take the request. Null stops the calls (the host is going away).
+void wakeOnQuitSignal(void (*wake)());
 
 }  // namespace machine::host

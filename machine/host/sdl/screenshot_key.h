@@ -37,6 +37,8 @@ class ScreenshotKey {
   void stopCapture(SDL_Window* window, int64_t now);
   // Gives the window its title back once the message has been shown long enough.
   void update(SDL_Window* window, int64_t now);
+  // When the title goes back (µs of the host's clock); INT64_MAX while no message shows.
+  int64_t messageEnd() const { return messageUntil_ < 0 ? INT64_MAX : messageUntil_; }
 
  private:
   void say(const std::string& message, SDL_Window* window, int64_t until);

@@ -16,8 +16,6 @@
 namespace machine::host {
 namespace {
 
-constexpr int64_t kPumpInterval = 1000;  // µs between looks at the event queue while busy
-constexpr int64_t kLongestWait = 10000;  // µs one idle block may last
 constexpr int64_t kLongestSleep = 4000;  // µs of a sleep between looks at the events
 constexpr int64_t kSpinBelow = 150;      // µs of a sleep left to yielding instead of sleeping
 
@@ -45,15 +43,13 @@ SdlHost::SdlHost(const char* programName, const WindowOptions& options)
     : programName_(programName),
       options_(options),
       screenshot_(programName, options.saveScreenshot, options.startCapture) {
-  const LocalDay day = localDayNow();
-  startOfDay_ = day.timeOfDay;
-  midnightEpoch_ = day.midnightEpoch;
   startSteady_ = steadyMicros();
   // Short sleeps end close to when they were asked to (the retrace wait relies on it).
   prctl(PR_SET_TIMERSLACK, 1UL, 0, 0, 0);
 }
 
 SdlHost::~SdlHost() {
+  wakeOnQuitSignal(nullptr);
   screenshot_.stopCapture(nullptr, elapsed());
   speaker_.close();
   window_.close();
@@ -96,6 +92,12 @@ bool SdlHost::start(std::string* error) {
     return false;
   }
   videoStarted_ = true;
+  // A quit signal ends the idle wait (SDL_PushEvent may be called from any thread).
+  wakeOnQuitSignal([] {
+    SDL_Event event{};
+    event.type = SDL_USEREVENT;
+    SDL_PushEvent(&event);
+  });
   // On X11 the window's surface goes straight to the X server, which takes changed rectangles;
   // by default SDL would draw it through its GL renderer, whole window every time (in software
   // where there is no graphics card). Other drivers keep SDL's choice.
@@ -119,7 +121,7 @@ void SdlHost::speaker(unsigned hz) {
   speaker_.setFrequency(hz, elapsed());
 }
 
-int64_t SdlHost::elapsed() const {
+int64_t SdlHost::elapsed() {
   return steadyMicros() - startSteady_;
 }
 
@@ -130,86 +132,40 @@ void SdlHost::checkQuit() {
   throw ProgramExit{0};
 }
 
-void SdlHost::service(bool idle) {
-  checkQuit();
-  const int64_t t = elapsed();
-  if (idleRun_.service(idle, t)) {
-    buttonHold_.programIdle(t);
-    // Nothing new for a while: block until input comes or a present falls due. Polling SDL costs
-    // round trips to the display, so the queue is only read when it has something.
-    const bool events = waitForInput(t, kLongestWait);
-    const int64_t after = elapsed();
-    if (events && pumpEvents(after)) idleRun_.end();
-    presentIfDue(after);
-    speaker_.idle(after);
-  } else if (t >= nextPump_) {
-    if (pumpEvents(t)) idleRun_.end();
-    presentIfDue(t);
+void SdlHost::nap(int64_t t, int64_t until, bool forPresent) {
+  const int64_t left = until - t;
+  if (left <= kSpinBelow) {
+    sched_yield();
+    return;
   }
-  checkQuit();
+  // Wake now and then to take input and a quit request, and in time for a pending present.
+  int64_t nap = std::min(left - kSpinBelow, kLongestSleep);
+  if (forPresent) nap = std::min(nap, std::max<int64_t>(0, lastPresent_ + window_.refreshPeriod() - t));
+  std::this_thread::sleep_for(std::chrono::microseconds(nap));
 }
 
-void SdlHost::sleepUntil(int64_t time) {
-  const int64_t target = time - startOfDay_;
-  for (;;) {
-    checkQuit();
-    int64_t t = elapsed();
-    if (t >= nextPump_) {
-      pumpEvents(t);
-      presentIfDue(t);
-      checkQuit();
-      t = elapsed();
-    } else if (presentPending_) {
-      presentIfDue(t);
-      t = elapsed();
-    }
-    const int64_t left = target - t;
-    if (left <= 0) return;
-    if (left > kSpinBelow) {
-      // Wake now and then to take input and a quit request, and in time for a pending present.
-      int64_t nap = std::min(left - kSpinBelow, kLongestSleep);
-      if (presentPending_)
-        nap = std::min(nap, std::max<int64_t>(0, lastPresent_ + window_.refreshPeriod() - t));
-      std::this_thread::sleep_for(std::chrono::microseconds(nap));
-    } else {
-      sched_yield();
-    }
-  }
+bool SdlHost::waitIdle(int64_t t, int64_t until, bool forPresent) {
+  if (forPresent) until = std::min(until, lastPresent_ + window_.refreshPeriod());
+  if (until <= t) return true;
+  // SDL counts whole milliseconds, rounded up: the wait never ends before `until`.
+  const int64_t ms = until == INT64_MAX ? -1 : std::min<int64_t>((until - t + 999) / 1000, INT32_MAX);
+  if (ms < 0) return SDL_WaitEvent(nullptr) != 0;
+  return SDL_WaitEventTimeout(nullptr, int(ms)) != 0;
 }
 
-bool SdlHost::waitForInput(int64_t t, int64_t limit) {
-  int64_t until = mustPresent_ ? t : t + limit;
-  if (presentPending_) until = std::min(until, lastPresent_ + window_.refreshPeriod());
-  const bool holding = holdingEvents(t);
-  if (holding) until = std::min(until, buttonHold_.lookAgain(t));
-  const int64_t wait = until - t;
-  if (holding) {
-    // Events are waiting in the queue on purpose; SDL would return at once.
-    if (wait > 0) std::this_thread::sleep_for(std::chrono::microseconds(wait));
-    return true;
-  }
-  if (wait <= 0) return SDL_PollEvent(nullptr) != 0;
-  return SDL_WaitEventTimeout(nullptr, int(std::max<int64_t>(1, wait / 1000))) != 0;
+int64_t SdlHost::ownWake(int64_t) {
+  return std::min(speaker_.letGoTime(), screenshot_.messageEnd());
 }
 
-bool SdlHost::holdingEvents(int64_t t) {
-  return buttonHold_.holding(t, machine_ != nullptr ? machine_->buttonReads() : 0);
+void SdlHost::afterWait(int64_t t) {
+  speaker_.idle(t);
 }
 
-bool SdlHost::pumpEvents(int64_t t) {
-  nextPump_ = t + kPumpInterval;
-  if (holdingEvents(t)) return false;
-  bool input = false;
+void SdlHost::takeEvents(int64_t t) {
+  screenshot_.update(window_.handle(), t);
   SDL_Event event;
-  while (SDL_PollEvent(&event)) {
-    handleEvent(event, t);
-    input = true;
-    // A press and its release may come in one batch (a quick click): leave the rest in the queue
-    // so that the program's polls see the button down first.
-    if (holdingEvents(t)) break;
-  }
-  sendModifiers();
-  return input;
+  while (SDL_PollEvent(&event)) handleEvent(event, t);
+  queueModifiers();
 }
 
 void SdlHost::handleEvent(const SDL_Event& event, int64_t t) {
@@ -230,7 +186,7 @@ void SdlHost::handleEvent(const SDL_Event& event, int64_t t) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_SHOWN:
-          mustPresent_ = true;
+          presentWhole();
           break;
         default:
           break;
@@ -239,54 +195,45 @@ void SdlHost::handleEvent(const SDL_Event& event, int64_t t) {
     case SDL_MOUSEMOTION:
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
-      if (machine_ == nullptr || !window_.isOpen()) break;
+      if (!window_.isOpen()) break;
       const int x = event.type == SDL_MOUSEMOTION ? event.motion.x : event.button.x;
       const int y = event.type == SDL_MOUSEMOTION ? event.motion.y : event.button.y;
       const Point p = window_.toScreen(x, y);
-      if (p.x != pointer_.x || p.y != pointer_.y) {
-        pointer_ = p;
-        machine_->pointerMoved(p.x, p.y);
-      }
-      if (event.type == SDL_MOUSEMOTION) break;
-      const unsigned bit = machineButton(event.button.button);
-      const unsigned buttons = event.type == SDL_MOUSEBUTTONDOWN ? (buttons_ | bit) : (buttons_ & ~bit);
-      if (buttons != buttons_) {
-        buttons_ = buttons;
-        machine_->buttonsChanged(buttons_);
-        buttonHold_.changed(t, machine_->buttonReads());
-      }
+      const unsigned bit = event.type == SDL_MOUSEMOTION ? 0 : machineButton(event.button.button);
+      const unsigned buttons =
+          event.type == SDL_MOUSEBUTTONDOWN ? (queuedButtons() | bit) : (queuedButtons() & ~bit);
+      queuePointer(p.x, p.y, buttons);
       break;
     }
     case SDL_KEYDOWN: {
       const SDL_Scancode key = event.key.keysym.scancode;
       const uint16_t mod = event.key.keysym.mod;
-      sendModifiers();
+      queueModifiers();
       if ((key == SDL_SCANCODE_RETURN || key == SDL_SCANCODE_KP_ENTER) && (mod & KMOD_ALT)) {
         if (!event.key.repeat) window_.toggleFullscreen();
         break;
       }
       if (ScreenshotKey::isKey(event.key) && (mod & KMOD_SHIFT)) {
-        if (!event.key.repeat && machine_ != nullptr)
-          screenshot_.toggleCapture(machine_->frame(), window_.handle(), t);
+        if (!event.key.repeat && machine() != nullptr)
+          screenshot_.toggleCapture(machine()->frame(), window_.handle(), t);
         break;
       }
       if (ScreenshotKey::isKey(event.key)) {
-        if (!event.key.repeat && machine_ != nullptr)
-          screenshot_.take(machine_->frame(), window_.handle(), t);
+        if (!event.key.repeat && machine() != nullptr)
+          screenshot_.take(machine()->frame(), window_.handle(), t);
         break;
       }
       lastKeyScan_ = pcScanCode(key);
-      if (machine_ == nullptr) break;
-      if (const auto pc = keyWithoutText(key, mod)) machine_->keyTyped(pc->scanCode, pc->character);
+      if (const auto pc = keyWithoutText(key, mod)) queueKey(pc->scanCode, pc->character);
       break;
     }
     case SDL_KEYUP:
-      sendModifiers();
+      queueModifiers();
       break;
     case SDL_TEXTINPUT: {
-      if (machine_ == nullptr || textSuppressed(SDL_GetModState())) break;
+      if (textSuppressed(SDL_GetModState())) break;
       for (char c : utf8ToCodePage437(event.text.text)) {
-        machine_->keyTyped(lastKeyScan_, uint8_t(c));
+        queueKey(lastKeyScan_, uint8_t(c));
         lastKeyScan_ = 0;  // further characters of one text event have no key of their own
       }
       break;
@@ -296,36 +243,15 @@ void SdlHost::handleEvent(const SDL_Event& event, int64_t t) {
   }
 }
 
-void SdlHost::sendModifiers() {
-  const uint8_t flags = biosShiftFlags(SDL_GetModState());
-  if (flags == shiftFlags_ || machine_ == nullptr) return;
-  shiftFlags_ = flags;
-  machine_->modifiersChanged(flags);
+bool SdlHost::presentAllowed(int64_t t, bool whole) {
+  return whole || t - lastPresent_ >= window_.refreshPeriod();
 }
 
-void SdlHost::presentIfDue(int64_t t) {
-  screenshot_.update(window_.handle(), t);
-  if (!window_.isOpen() || machine_ == nullptr) return;
-  const Frame frame = machine_->frame();
-  const bool changed =
-      mustPresent_ || frame.generation != presentedGeneration_ || !sameCursor(frame.cursor, presentedCursor_);
-  if (!changed) {
-    presentPending_ = false;
-    return;
-  }
-  if (!mustPresent_ && t - lastPresent_ < window_.refreshPeriod()) {
-    presentPending_ = true;
-    return;
-  }
-  window_.present(frame, mustPresent_);
+void SdlHost::show(const Frame& frame, bool whole, int64_t t) {
+  window_.present(frame, whole);
   screenshot_.shown(frame, window_.handle(), t);
-  machine_->frameShown();
   startSpeaker();
   lastPresent_ = t;
-  presentedGeneration_ = frame.generation;
-  presentedCursor_ = frame.cursor;
-  mustPresent_ = false;
-  presentPending_ = false;
 }
 
 void SdlHost::displayOpened(int width, int height) {
@@ -334,14 +260,13 @@ void SdlHost::displayOpened(int width, int height) {
     std::fprintf(stderr, "%s: cannot open a window: %s\n", programName_.c_str(), error.c_str());
     throw ProgramExit{1};
   }
-  mustPresent_ = true;
-  pointer_ = {-1, -1};
+  displayShown(true);
 }
 
 void SdlHost::displayClosed() {
   screenshot_.stopCapture(window_.handle(), elapsed());
   window_.close();
-  presentPending_ = false;
+  displayShown(false);
 }
 
 void SdlHost::writeStandardOutput(const char* data, size_t size) {

@@ -88,6 +88,10 @@ void SpeakerAudio::idle(int64_t now) {
   }
 }
 
+int64_t SpeakerAudio::letGoTime() const {
+  return device_ != 0 && !playing_ ? silentSince_ + kKeepDevice + 1 : INT64_MAX;
+}
+
 void SpeakerAudio::callback(void* self, Uint8* stream, int length) {
   auto* speaker = static_cast<SpeakerAudio*>(self);
   speaker->wave_.fill(reinterpret_cast<int16_t*>(stream), length / int(sizeof(int16_t)),

@@ -27,6 +27,8 @@ class SpeakerAudio {
   // Lets the device go after a while of silence, so that a quiet program has no audio thread
   // waking up; it comes back with the next tone.
   void idle(int64_t now);
+  // When idle will let the device go (µs of the host's clock); INT64_MAX while it keeps it.
+  int64_t letGoTime() const;
 
  private:
   static void callback(void* self, Uint8* stream, int length);

@@ -302,6 +302,12 @@ def check_cutedit(browser, url):
     cutedit.wait_for(lambda c: c.at(305, 5) == colour, "the draw colour box shows colour 100")
     cutedit.drag(100, 60, 200, 60)
     cutedit.wait_for(lambda c: c.count(100, 60, 200, 60, colour) == 101, "the freehand line shows in colour 100")
+    # A capture with no name typed writes ".cut", which is listed like every file the program writes.
+    cutedit.click(40, 76)
+    cutedit.drag(100, 55, 150, 65)
+    cutedit.enter()
+    wait_until(lambda: ".cut" in cutedit.files(), lambda: f".cut is listed: {cutedit.files()}")
+    assert len(cutedit.download(".cut")) == 6 + 56 * 11
     expect_no_errors(browser, cutedit.page)
     cutedit.page.call("Page.close")
 
@@ -476,7 +482,7 @@ def check_small_windows(browser, url):
         box = layout(page)
         inside = box["width"]  # the viewport less its scroll bar
         assert box["scrollWidth"] <= inside and box["barRight"] <= inside, (name, box)
-        assert box["left"] >= 0 and box["right"] <= inside and box["canvasWidth"] >= inside - 1, (name, box)
+        assert box["left"] >= 0 and box["right"] <= inside and box["canvasWidth"] >= inside - 9, (name, box)
         if name == "paintbox":
             assert box["canvasWidth"] / box["canvasHeight"] == 640 / 480, box
             program.drag(200, 200, 300, 250)

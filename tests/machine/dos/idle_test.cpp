@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "machine/dos/bios.h"
+#include "machine/dos/interrupts.h"
 #include "machine/dos/keyboard.h"
 #include "machine/dos/mouse_driver.h"
 #include "machine/dos/program.h"
@@ -21,6 +22,10 @@ class RecordingHost final : public machine::host::Host {
     now_ += 20;
     idle_.push_back(idle);
   }
+  void serviceInterrupt() override {
+    now_ += 20;
+    ++interruptCalls_;
+  }
   void sleepUntil(int64_t time) override { now_ = std::max(now_, time); }
   bool mousePresent() override { return true; }
   void displayOpened(int, int) override {}
@@ -32,6 +37,7 @@ class RecordingHost final : public machine::host::Host {
   machine::host::Machine* machine_ = nullptr;
   int64_t now_ = 1000000;
   std::vector<bool> idle_;
+  int interruptCalls_ = 0;
 };
 
 class IdleTest : public ::testing::Test {
@@ -75,6 +81,57 @@ TEST_F(IdleTest, RepeatedAnswersAreIdle) {
   host_.machine_->modifiersChanged(4);
   peekb(kBiosSegment, kBiosShiftFlags);
   EXPECT_FALSE(host_.lastIdle());
+}
+
+// A tick is news for a program that reads the clock, until it has read it; for one that does not,
+// ticks change nothing it sees.
+TEST_F(IdleTest, AnUnreadTickIsNewsOnlyToAProgramThatReadsTheClock) {
+  constexpr int64_t kTick = 54925;
+  peek(kBiosSegment, kBiosTickCount);
+  kbhit();
+  EXPECT_TRUE(host_.lastIdle());
+  host_.now_ += kTick;
+  kbhit();  // delivers the tick
+  kbhit();
+  EXPECT_FALSE(host_.lastIdle());
+  peek(kBiosSegment, kBiosTickCount);
+  kbhit();
+  EXPECT_TRUE(host_.lastIdle());
+
+  host_.now_ += 10 * kTick;  // the program has stopped reading
+  kbhit();
+  host_.now_ += kTick;
+  kbhit();
+  kbhit();
+  EXPECT_TRUE(host_.lastIdle());
+}
+
+namespace {
+void acknowledgingHandler() {
+  outportb(kPicCommand, kEndOfInterrupt);
+}
+}  // namespace
+
+// A timer handler's own calls into the machine do not make the program's polls busy.
+TEST_F(IdleTest, AHandlersCallsAreNoNews) {
+  setvect(kTimerVector, acknowledgingHandler);
+  disable();
+  outportb(kTimerMode, kChannel0RateGenerator);
+  outportb(kTimerChannel0, 60);  // 50 µs periods: one every few calls
+  outportb(kTimerChannel0, 0);
+  enable();
+  MouseRegisters regs;
+  regs.ax = kMouseReset;
+  int33(regs);
+  const size_t start = host_.idle_.size();
+  for (int i = 0; i < 200; ++i) {
+    MouseRegisters r;
+    r.ax = kMouseGetPosition;
+    int33(r);
+  }
+  EXPECT_GT(host_.interruptCalls_, 50);
+  // Every poll after the first finds nothing new.
+  for (size_t i = start + 1; i < host_.idle_.size(); ++i) EXPECT_TRUE(host_.idle_[i]) << i - start;
 }
 
 }  // namespace

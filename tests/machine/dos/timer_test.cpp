@@ -4,6 +4,7 @@
 
 #include "machine/dos/bios.h"
 #include "machine/dos/interrupts.h"
+#include "machine/dos/keyboard.h"
 #include "machine/dos/programmable_timer.h"
 #include "machine/dos/runtime.h"
 #include "tests/support/scripted_machine.h"
@@ -237,6 +238,77 @@ TEST_F(TimerTest, RetraceBitRisesOncePerFrame) {
   }
   pc().waitForRetrace();
   EXPECT_NE(inportb(kInputStatus) & kInVerticalRetrace, 0);
+}
+
+// What an idle host may sleep through: the BIOS's ticks while the program does not read the clock,
+// not the tick after a read (some, once it has shown nothing new for a while); every interrupt of a
+// handler of the program's own while it makes news, and while it is quiet, all but the one in which
+// it is expected to chain to the BIOS's handler.
+TEST_F(TimerTest, NextInterruptTheProgramCanNotice) {
+  Pc& machine = pc();
+  EXPECT_EQ(machine.nextTimerInterrupt(), INT64_MAX);  // nothing read: only input can change anything
+  for (int kind = 0; kind < 2; ++kind) {
+    auto read = [&] {
+      if (kind == 0)
+        ticks();
+      else
+        dos::time(nullptr);
+    };
+    read();
+    const int64_t tick = machine.timer().nextPeriodEnd();
+    EXPECT_EQ(machine.nextTimerInterrupt(), tick) << kind;
+    // The read whose call delivers the tick sees it: the program now waits for the next one.
+    host().advance(tick - host().now());
+    read();
+    EXPECT_GT(machine.nextTimerInterrupt(), tick) << kind;
+    EXPECT_EQ(machine.nextTimerInterrupt(), machine.timer().nextPeriodEnd()) << kind;
+    // A tick without a read may still be awaited (the read comes after the call that delivers it);
+    // after two the program has stopped reading.
+    for (int tick = 0; tick < 2; ++tick) {
+      EXPECT_NE(machine.nextTimerInterrupt(), INT64_MAX) << kind;
+      host().advance(machine.timer().nextPeriodEnd() - host().now());
+      dos::rand();
+    }
+    EXPECT_EQ(machine.nextTimerInterrupt(), INT64_MAX) << kind;
+  }
+  // Reading the clock for seconds with nothing new to show: woken less often, but within a second.
+  for (int i = 0; i < 40; ++i) {
+    host().advance(machine.timer().nextPeriodEnd() - host().now());
+    ticks();
+  }
+  const int64_t quietWake = machine.nextTimerInterrupt();
+  EXPECT_GT(quietWake, machine.timer().nextPeriodEnd());
+  EXPECT_LE(quietWake, host().now() + Pc::kQuietAfter);
+  // The call that hands over the ticks since, in one go, comes before the program reads them: it
+  // still reads the clock.
+  host().advance(quietWake - host().now());
+  dos::rand();
+  EXPECT_NE(machine.nextTimerInterrupt(), INT64_MAX);
+  machine.keyTyped(0x1E, 'a');  // input: every tick again
+  EXPECT_EQ(machine.nextTimerInterrupt(), machine.timer().nextPeriodEnd());
+  dos::getch();
+
+  // A handler that chains every 27th interrupt and makes no news.
+  setvect(kTimerVector, chainingHandler);
+  programDivisor(2386);
+  EXPECT_EQ(machine.nextTimerInterrupt(), machine.timer().nextPeriodEnd());  // just set up: not quiet yet
+  delay(unsigned(2 * Pc::kQuietAfter / 1000));
+  const int64_t due = machine.nextTimerInterrupt();
+  EXPECT_GT(due, machine.timer().nextPeriodEnd());
+  // Its tick comes then: the last read that finds the old count is before it, the first new one at it.
+  const uint32_t before = ticks();
+  int64_t lastOld = host().now();
+  while (ticks() == before) lastOld = host().now();
+  EXPECT_LT(lastOld, due);
+  EXPECT_GE(host().now(), due);
+  EXPECT_LE(host().now(), due + 4 * machine::host::ScriptedHost::kStep);
+
+  // The program changes what it shares with the handler (a tone queued): every interrupt again.
+  disable();
+  enable();
+  EXPECT_EQ(machine.nextTimerInterrupt(), machine.timer().nextPeriodEnd());
+  programDivisor(0);
+  setvect(kTimerVector, oldHandler);
 }
 
 }  // namespace

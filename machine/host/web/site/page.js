@@ -327,9 +327,10 @@
     const base = (w === 320 && h === 200) ? [320, 240] : [w, h];  // 320x200 is shown at 4:3
     const ratio = window.devicePixelRatio || 1;
     const full = document.fullscreenElement === stage;
+    const pad = 8;  // the stage's padding on both sides, where the focus ring goes
     const top = full ? 0 : stage.getBoundingClientRect().top + window.scrollY;
-    const areaW = (full ? window.innerWidth : stage.clientWidth) * ratio;
-    const areaH = (window.innerHeight - top - (full ? 0 : 8)) * ratio;
+    const areaW = ((full ? window.innerWidth : stage.clientWidth) - pad) * ratio;
+    const areaH = (window.innerHeight - top - pad - (full ? 0 : 8)) * ratio;
     const fits = Math.min(areaW / base[0], areaH / base[1]);
     const scale = fits >= 1 ? Math.floor(fits) : Math.max(fits, 0.1);
     canvas.style.width = (base[0] * scale / ratio) + 'px';
@@ -484,6 +485,7 @@
                                                          reasonOf(error))).then(listFiles);
   }
   document.addEventListener('visibilitychange', catchUp);
+  window.addEventListener('focus', catchUp);  // windows side by side are both visible all along
   window.addEventListener('pageshow', e => {
     if (e.persisted) catchUp();
   });
