@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -143,9 +144,17 @@ std::string checkFile(const ExpectFile& a) {
   return "";
 }
 
+// Both texts from a little before where they first differ, each cut short: a program's output of
+// megabytes still makes a one-line message that shows the difference.
 std::string checkOutput(const ExpectOutput& a, const std::string& output) {
   if (output == a.text) return "";
-  return "expected output \"" + escaped(a.text) + "\", found \"" + escaped(output) + "\"";
+  const size_t differ = size_t(
+      std::mismatch(a.text.begin(), a.text.end(), output.begin(), output.end()).first - a.text.begin());
+  const size_t from = differ > 20 ? differ - 20 : 0;
+  const std::string_view expected = std::string_view(a.text).substr(from),
+                         found = std::string_view(output).substr(from);
+  return "expected output " + quoted(expected) + ", found " + quoted(found) +
+         (from > 0 ? " (from byte " + std::to_string(from) + ")" : "");
 }
 
 std::string writePgm(const machine::host::Frame& f, const std::string& path) {

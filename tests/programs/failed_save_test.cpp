@@ -118,7 +118,9 @@ TEST_P(FailedSaveTest, KeepsTheOldFileAndTellsTheUser) {
     ASSERT_NE(beep + 1, log.end());
     EXPECT_EQ((beep + 1)->hz, 880u);
     // (The tour rings the bell at start-up here: its wheel's icon file is not in the folder.)
-    if (&p == &kPaintbox) EXPECT_EQ(host.standardOutput(), "");
+    if (&p == &kPaintbox) {
+      EXPECT_EQ(host.standardOutput(), "");
+    }
   } else {
     EXPECT_EQ(host.standardOutput(), "\a");  // the bell it rings for a refused size
   }

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <fstream>
 
+#include "machine/scenario/checks.h"
 #include "tests/machine/host/fake_machine.h"
 #include "tests/machine/scenario/replay_fixture.h"
 #include "tests/support/file_bytes.h"
@@ -264,6 +265,14 @@ TEST(Runner, AfterTheProgramEndsChecksSeeItsLastState) {
       EXPECT_EQ(f.runner.failure().substr(0, std::string(c.failure).size()), c.failure);
     }
   }
+}
+
+// A long output is shown from a little before where it differs, each text cut short.
+TEST(Runner, OutputChecksShowWhereLongTextsDiffer) {
+  const std::string same(1000000, 'a');
+  const std::string message = checkOutput(ExpectOutput{same + "x"}, same + "b" + std::string(100000, 'c'));
+  EXPECT_EQ(message, "expected output \"" + same.substr(0, 20) + "x\", found \"" + same.substr(0, 20) + "b" +
+                         std::string(39, 'c') + "\"... (100021 bytes) (from byte 999980)");
 }
 
 TEST(Runner, ExitThroughTheRunTimeAndProgramFaults) {

@@ -485,6 +485,7 @@
                                                          reasonOf(error))).then(listFiles);
   }
   document.addEventListener('visibilitychange', catchUp);
+  window.addEventListener('focus', catchUp);  // windows side by side are both visible all along
   window.addEventListener('pageshow', e => {
     if (e.persisted) catchUp();
   });
