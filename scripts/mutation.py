@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Mutation testing: plants one-line faults in the sources and tells which ones the tests miss.
 
     python3 scripts/mutation.py [options] FILE|FOLDER ...

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Colours of a PNG to colour numbers: kept numbers, exact colours, the nearest, transparency.
 #include "tools/picconv/colour_match.h"
 
