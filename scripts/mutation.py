@@ -34,7 +34,7 @@ SOURCE_SUFFIXES = (".cpp", ".h")
 # Files only the end-to-end tests reach, by a pattern of their path, and the ctest labels (regexes
 # for ctest -L) of the end-to-end tests that run them.
 E2E_LABELS = [
-    (r"(^|/)sdl/|run_in_window", "e2e-window"),
+    (r"(^|/)sdl/|run_in_window|real_host", "e2e-window"),
     (r"(^|/)record/|recorder|recording|run_in_window", "e2e-record"),
     (r"command_line|program_entry|(^|/)(entry|launch)/", "e2e-command-line"),
 ]
