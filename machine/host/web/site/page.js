@@ -309,15 +309,22 @@
   function applyTone() {
     if (!audio) return;
     const t = audio.context.currentTime;
-    clearTimeout(audio.rest);
     if (tone > 0) {
+      clearTimeout(audio.rest);
+      audio.rest = 0;
       if (audio.context.state !== 'running') audio.context.resume().catch(() => {});
       audio.oscillator.frequency.setValueAtTime(tone, t);
       audio.gain.gain.setValueAtTime(toneGain, t);
     } else {
       audio.gain.gain.setValueAtTime(0, t);
-      // A silent context still renders: let it rest until the next tone.
-      audio.rest = setTimeout(() => audio.context.suspend().catch(() => {}), 3000);
+      // A silent context still renders: it rests 3 s after the sound stopped until the next tone.
+      // Silencing an already silent speaker (programs do it again and again) keeps that time.
+      if (!audio.rest) {
+        audio.rest = setTimeout(() => {
+          audio.rest = 0;
+          audio.context.suspend().catch(() => {});
+        }, 3000);
+      }
     }
   }
 
