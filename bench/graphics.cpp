@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Speed of the graphics library's heavy routines, each measured beside a plain memset or memcpy of
 // the same number of pixel bytes; the ratios (of the medians, with --benchmark_repetitions) are
 // printed after the runs, beside their goals.

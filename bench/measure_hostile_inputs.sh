@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # measure_hostile_inputs.sh [BUILD_DIR]: what the readers cost on inputs a hostile user would give
 # them: replay's scenario files (a FIFO, /dev/zero, a 2 GB file, a folder, a 10 MB word, binary junk,
 # a 10 MB type line, 30 MB of blank lines, as many checks as a scenario holds, file checks on a FIFO) and picconv's PNGs (a chunk that claims 2 GB, image data

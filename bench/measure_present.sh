@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # measure_present.sh [BUILD_DIR [SECONDS]]: each program's start-up to its window mapped, then the
 # processor time the real programs take in a window under Xvfb (software rendering, no graphics card), in percent of one core, and how often the
 # program's thread wakes (voluntary context switches a second), beside the goals: each program

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # measure_recording.sh [BUILD_DIR [SECONDS]]: the size of a paintbox recording (--record) of
 # SECONDS (default 60) of drawing with the pencil under Xvfb, the pointer moving 60 times a second
 # with the button held, and whether it replays. Not a test: the figures depend on the machine.

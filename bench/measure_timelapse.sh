@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # measure_timelapse.sh [BUILD_DIR [SECONDS]]: what a time-lapse costs: a paintbox session of
 # SECONDS (default 60) of drawing (pencil strokes with a move every 1/30 s, lines, boxes, ellipses
 # and spray, a tool every two seconds) replayed headless without and with --gif (10 pictures a

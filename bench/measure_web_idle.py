@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """CPU use of an idle program page in headless Chromium beside a blank page's, in % of one core
 (and beside a page that only runs a timer at the BIOS clock's rate, 18.2 Hz), with the goals: an
 idle program page at most 0.5 % above the blank page, the tour's page with its wheel turning at most

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The console table of Google Benchmark, keeping the time per iteration of every run so that a
 // benchmark can print ratios after the table: the median of the repetitions
 // (--benchmark_repetitions) when there are several.

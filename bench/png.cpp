@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // PNG work that stops a program while it runs: the screenshot key encodes the page on the program's
 // thread, and picconv reads what other programs made.
 #include <benchmark/benchmark.h>

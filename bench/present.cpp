@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Building one presented frame (palette lookup and cursor) beside a plain copy of the same output
 // size, for the 640x480 and the 320x200 modes, and composing only a 32x32 change (with the cursor
 // over it) beside the whole frame. Prints the ratios at the end. Then the window's scaling of a

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # cmake -DSOURCE_DIR=... -DVERSION=... -DOUTPUT=... -P BuildVersion.cmake
 # Writes OUTPUT, the definitions of build_version.h: the project version and, when SOURCE_DIR is a git
 # checkout of its own, the commit (with "-dirty" when tracked files were changed). The file is only

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Libraries and test programs are made from the .cpp files found in their folders, so a new module
 # only needs its files.
 

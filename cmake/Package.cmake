@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The toolkit as an installed package for programs of its users: one static library, libuikit.a,
 # made of the objects of the toolkit, the graphics library, the PC, the hosts, the codecs, the
 # scenario language and the launch; the public headers under include/ in the source layout; a CMake package (uikit::uikit)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The headers a program written on the toolkit includes: installed under include/ in this layout and
 # read by Doxygen. Every other header is internal to its library.
 set(UIKIT_PUBLIC_HEADERS

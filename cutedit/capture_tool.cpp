@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The capture tool: a rectangle dragged right and down from the press point is cut out of the drawing
 // and written whole to a ".cut" file under the name typed into the "File: " field.
 #include <cstring>

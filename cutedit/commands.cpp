@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cutedit/commands.h"
 
 #include "cutedit/cut_file.h"

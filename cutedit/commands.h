@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The commands of the picture buttons "new", "fill" and "getter"; "exit" is the main loop's own.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cutedit/cut_file.h"
 
 #include <cstdio>

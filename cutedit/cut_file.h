@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Names of ".cut" files: the text typed into the "File: " field followed by ".cut".
 #pragma once
 

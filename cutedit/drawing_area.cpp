@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cutedit/drawing_area.h"
 
 #include "machine/graphics/graphics.h"

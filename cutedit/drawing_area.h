@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The drawing area: its rectangle, the pointer test that starts a tool, the viewports around a tool
 // and the pointer in the area's own coordinates.
 #pragma once

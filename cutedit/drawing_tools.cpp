@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The tools that draw: freehand, line, circle, square and paint. The dragged ones show an XOR band
 // and take it off again before the final shape; a band is taken off only when one was drawn, so a
 // release without movement leaves no stray inverted pixel.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cutedit/entry.h"
 
 #include "cutedit/main_loop.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cutedit/globals.h"
 
 #include "machine/graphics/graphics.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The editor's global objects and state. The objects are defined in one file, so they are built in
 // the order listed here and destroyed in the reverse order.
 #pragma once

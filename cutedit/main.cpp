@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // cutedit in a window of its own.
 #include "cutedit/entry.h"
 #include "machine/launch/launch_program.h"

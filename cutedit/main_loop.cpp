@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cutedit/main_loop.h"
 
 #include "cutedit/commands.h"

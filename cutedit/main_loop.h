@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The editor's one polling loop: colour picking in the band, the buttons and the tools.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cutedit/entry.h"
 
 namespace cutedit {

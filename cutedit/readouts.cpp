@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cutedit/readouts.h"
 
 #include "cutedit/globals.h"

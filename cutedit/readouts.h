@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The read-outs at the right end of the colour band: the hover, draw and fill colour boxes and the
 // hover and draw colour numbers.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cutedit/rubber_band.h"
 
 #include "cutedit/drawing_area.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Points in drawing-area coordinates, the pointer followed while the left button is down, and the
 // rectangular XOR band the square and capture tools drag out from the press point.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cutedit/screen_setup.h"
 
 #include "cutedit/drawing_area.h"

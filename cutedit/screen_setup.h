@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Start-up of the editor: the 256-colour mode, the mouse check, the font and the file field; then
 // the screen itself.
 #pragma once

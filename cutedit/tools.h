@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The six drawing tools. Each starts with the left button down in the drawing area, with the
 // area's viewport set, reads the pointer in area coordinates and runs until the button is released.
 #pragma once

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The Debian packages, made by `cpack -G DEB` in the build folder: one per install component,
 # "paintbox" of the programs component (the programs, their data, man pages, desktop entries and
 # icons) and "libuikit-dev" of the development component (the toolkit's library, headers and CMake

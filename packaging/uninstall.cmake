@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # cmake -DBUILD_DIR=BUILD -P uninstall.cmake: removes every file that an installation from BUILD put
 # in place (install_manifest.txt, and install_manifest_COMPONENT.txt for each component installed on
 # its own), then the project's own folders that are left empty. Other folders (bin,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The rectangle outline and the filled rectangle, dragged out from a corner as an XOR outline.
 #include "machine/graphics/graphics.h"
 #include "paintbox/drawing_area.h"

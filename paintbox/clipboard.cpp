@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "paintbox/clipboard.h"
 
 namespace paintbox {

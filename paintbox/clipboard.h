@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The clipboard: the region of the last scissor cut or the picture of the last load.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "paintbox/control_objects.h"
 
 namespace paintbox {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The controls around the drawing area: tool buttons, palette cells, menu titles and their menus.
 #pragma once
 

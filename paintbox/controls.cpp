@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "paintbox/controls.h"
 
 #include "machine/graphics/graphics.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Set-up and drawing of the controls, and the handling of presses outside the drawing area.
 #pragma once
 

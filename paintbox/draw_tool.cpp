@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The freehand pencil.
 #include <cstdlib>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "paintbox/drawing_area.h"
 
 #include "machine/graphics/graphics.h"

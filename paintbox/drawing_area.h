@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The drawing area: its geometry, the pointer test, its clipping viewport, pointer confinement and
 // the line styles every tool draws with.
 #pragma once

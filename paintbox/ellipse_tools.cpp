@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The ellipse outline and the filled ellipse, dragged out from the centre as an XOR bounding box.
 #include <cstdlib>
 

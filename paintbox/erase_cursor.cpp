@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "paintbox/erase_cursor.h"
 
 #include "machine/graphics/graphics.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The square outline that follows the pointer over the drawing area while the erase tool is current.
 // Its position is in drawing-area coordinates; it is drawn in XOR so drawing it twice removes it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The eraser: paints 11x11 squares in the fill colour and pattern under the erase cursor.
 #include "machine/graphics/graphics.h"
 #include "paintbox/drawing_area.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "paintbox/file_prompts.h"
 
 #include <cerrno>

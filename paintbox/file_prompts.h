@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The "Save: " and "Load: " prompts: a name field right of the menu bar, modal until Enter or Esc.
 #pragma once
 

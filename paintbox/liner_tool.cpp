@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The straight line, dragged out as an XOR rubber band.
 #include "machine/graphics/graphics.h"
 #include "paintbox/drawing_area.h"

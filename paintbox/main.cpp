@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // paintbox in a window of its own.
 #include "machine/launch/launch_program.h"
 #include "paintbox/entry.h"

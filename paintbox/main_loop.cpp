@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "paintbox/main_loop.h"
 
 #include "paintbox/controls.h"

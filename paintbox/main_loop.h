@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The paint program's one polling loop.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The menu bar: Main, Patterns and Edit, and what their items do.
 #include <cstring>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The flood fill.
 #include "machine/graphics/graphics.h"
 #include "paintbox/drawing_area.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Presses outside the drawing area: the menu bar, the tool buttons and the palette.
 #include "paintbox/control_objects.h"
 #include "paintbox/controls.h"

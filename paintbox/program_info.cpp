@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "paintbox/entry.h"
 
 namespace paintbox {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Following the pointer while the left button is down, the rubber-band drag of the box and ellipse
 // tools built on it, and the end those tools share.
 #pragma once

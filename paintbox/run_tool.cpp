@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "paintbox/scissor.h"
 #include "paintbox/state.h"
 #include "paintbox/tools.h"

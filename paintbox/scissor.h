@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The scissor: drag out a region of the drawing area, copy it into the clipboard and save it.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "machine/graphics/graphics.h"
 #include "paintbox/clipboard.h"
 #include "paintbox/drawing_area.h"

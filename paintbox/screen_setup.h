@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Start-up of the paint program's screen: graphics mode, mouse check and the fixed screen parts.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The spray can: one dot every 20 ms at a random place within 9 pixels of the pointer.
 #include "machine/dos/runtime.h"
 #include "machine/graphics/graphics.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "paintbox/state.h"
 
 #include "machine/graphics/graphics.h"

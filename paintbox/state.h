@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The paint program's global state: the current tool, the two colours, the fill pattern and the
 // erase cursor. The controls change them; the main loop hands them to the tools.
 #pragma once

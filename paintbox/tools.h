@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The drawing tools, each run from the left press in the drawing area until the release.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "paintbox/undo.h"
 
 #include "machine/graphics/graphics.h"

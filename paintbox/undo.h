@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The undo copy of the drawing area's interior, taken whenever a tool button is chosen and drawn
 // back by Edit, "Undo".
 #pragma once

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # build.sh [BUILD_DIR [cmake options...]]: installs what is missing, configures and builds (UIKIT_JOBS
 # sets the parallel jobs, by default one per processor).
 set -eu

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # deps.sh [run|package]: installs the Debian packages that are missing. With "run", only what
 # building and running the programs needs (scripts/run.sh); with "package", that and what
 # `cpack -G DEB` needs; otherwise also everything the tests need.

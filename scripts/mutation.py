@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Mutation testing: plants one-line faults in the sources and tells which ones the tests miss.
 
     python3 scripts/mutation.py [options] FILE|FOLDER ...
@@ -33,8 +34,8 @@ SOURCE_SUFFIXES = (".cpp", ".h")
 # Files only the end-to-end tests reach, by a pattern of their path, and the ctest labels (regexes
 # for ctest -L) of the end-to-end tests that run them.
 E2E_LABELS = [
-    (r"(^|/)sdl/|run_in_window", "e2e-window"),
-    (r"(^|/)record/|recorder|recording", "e2e-record"),
+    (r"(^|/)sdl/|run_in_window|real_host", "e2e-window"),
+    (r"(^|/)record/|recorder|recording|run_in_window", "e2e-record"),
     (r"command_line|program_entry|(^|/)(entry|launch)/", "e2e-command-line"),
 ]
 
@@ -287,6 +288,11 @@ class Worker:
                      "-DUIKIT_BENCHMARKS=OFF", "-DUIKIT_TESTS=ON"]
         if shutil.which("ninja") and not os.path.exists(os.path.join(self.build, "Makefile")):
             configure += ["-G", "Ninja"]
+        # A fresh cache each run: one left by an older tree can hold settings this one computes
+        # otherwise (the install folders, for one). The objects are kept, so the build stays short.
+        cache = os.path.join(self.build, "CMakeCache.txt")
+        if os.path.exists(cache):
+            os.remove(cache)
         if run(configure, self.folder, None, self.log) != 0:
             return "configuring failed"
         if not self.build_tree():

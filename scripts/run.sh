@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # run.sh [paintbox|cutedit|tour [OPTION...]]: builds the program and its data when a source changed
 # since the last run (installing first only the packages that needs), then starts it in the
 # pictures folder, as the desktop menu does (--in-pictures-folder), where it reads and saves your

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs every test: a normal build with all tests (unit, scenario, end-to-end under Xvfb) and the
 # reference documentation, the web site in headless Chromium, then a build with AddressSanitizer and
 # UndefinedBehaviorSanitizer running the unit, scenario and input-storm tests, then the fuzz

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # web.sh: installs what is missing, then builds the browser site in build-web/site/ (the data files
 # and icons are made by the native build's tools).
 # web.sh serve [PORT]: serves build-web/site/ on 127.0.0.1 (port 8000 unless given).

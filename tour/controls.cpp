@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tour/controls.h"
 
 #include "tour/layout.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The toolkit objects the tour shows, one of each kind the toolkit offers a program.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A tour of the toolkit: one of each of its pieces on one screen. Every file of this folder is short
 // and meant to be read by someone about to write a program on the toolkit.
 //

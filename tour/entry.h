@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The entry of tour: what the program does from start to end. main.cpp and the replay tool call it.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where the tour's pieces sit on its 640x480 screen.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // tour in a window of its own.
 #include "machine/launch/launch_program.h"
 #include "tour/entry.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tour/main_loop.h"
 
 #include "tour/controls.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The tour's polling loop.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tour/notes_window.h"
 
 #include <cerrno>

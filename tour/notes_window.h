@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The tour's window, "Notes": opened at start, dragged by its title bar, resized from its lower
 // right corner, closed with its close box, and its saved background sent to Notes.w on request.
 #pragma once

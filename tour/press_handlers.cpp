@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tour/press_handlers.h"
 
 #include "tour/controls.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a left press on the column of controls does.
 #pragma once
 

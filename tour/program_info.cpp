@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tour/entry.h"
 
 namespace tour {

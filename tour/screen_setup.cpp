@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tour/screen_setup.h"
 
 #include "machine/dos/runtime.h"

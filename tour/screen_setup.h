@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Starting the tour: the graphics mode, the mouse and the fixed parts of the screen.
 #pragma once
 

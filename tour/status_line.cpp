@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tour/status_line.h"
 
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The sunken line along the bottom that says what the last action did.
 #pragma once
 

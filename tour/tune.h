@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A short tune for the sound queue.
 #pragma once
 

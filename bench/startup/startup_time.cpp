@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "/tmp/perf-stamp.h"
 // startup_time RUNS PROGRAM [ARGS...]: starts the program RUNS times on the X display and times each
 // start, from the moment before it is started to the moment its first window is mapped, then ends it

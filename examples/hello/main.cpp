@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // hello: the smallest program on the toolkit. A 640x480 screen with a button that counts its clicks
 // and a Quit button. Run it in a window, or headless under a scenario with --replay FILE.scn.
 #include <cstdint>

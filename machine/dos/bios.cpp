@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "machine/dos/bios.h"
 
 #include "machine/dos/pc.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /// \file
 /// The BIOS data area at segment 40h, read as the toolkit reads it: words and bytes at offsets.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "machine/dos/bios_data_area.h"
 
 #include "machine/dos/bios.h"

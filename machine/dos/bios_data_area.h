@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The part of the BIOS data area (segment 40h) this machine keeps: the timer tick count with its
 // midnight flag, and the keyboard shift flags. The video mode byte belongs to the video memory and is
 // passed in when the area is read.

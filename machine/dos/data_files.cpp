@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "machine/dos/data_files.h"
 
 #include <sys/stat.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where a program finds its own data files (icons, button pictures): the current folder first, then
 // the data folders its launch names. The user's files never go through here: they live in the
 // current folder alone.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "machine/dos/default_palette.h"
 
 #include <cstdint>

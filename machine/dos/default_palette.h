@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The palettes the VGA BIOS loads when it enters a mode.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "machine/dos/file_access.h"
 
 #include <fcntl.h>

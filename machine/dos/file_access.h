@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /// \file
 /// The run time's file services for the programs' own files: a read that never blocks and a save
 /// that either replaces a file whole or leaves it as it was.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /// \file
 /// Interrupt vectors, interrupt masking and port output: the PC hardware the sound queue programs.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /// \file
 /// The keyboard as the run time offers it: a BIOS-like buffer of 15 keys.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The BIOS keyboard buffer: up to 15 keys as (scan code, character) pairs, and the run time's
 // two-step read of extended keys (0 first, then the scan code).
 #pragma once

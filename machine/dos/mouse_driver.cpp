@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "machine/dos/mouse_driver.h"
 
 #include "machine/dos/pc.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /// \file
 /// The mouse driver, entered like software interrupt 33h: the function number in AX, its arguments
 /// in the other registers, results written back into them.

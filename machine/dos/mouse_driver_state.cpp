@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "machine/dos/mouse_driver_state.h"
 
 #include <algorithm>

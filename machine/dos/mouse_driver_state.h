@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The mouse driver's own state and its int 33h functions: position in driver units, ranges, the
 // show counter, cursor masks and hot spot, the conditional-off area and the buttons.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The PC the programs run on: video memory, mouse driver, keyboard buffer, timer, BIOS data area and
 // interrupt vectors in one object, fed with input by the host and entered at every call a program
 // makes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The PC's record of the last answer it gave to each kind of poll, so that a poll answering what the
 // previous one of its kind did counts as idle (the host may then yield the processor).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "machine/dos/programmable_timer.h"
 
 namespace dos {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Channel 0 of the PC's timer chip: its divisor as the mode and data ports set it, and the schedule of
 // its interrupts on the host clock.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /// \file
 /// The run-time services the programs call: time, randomness, the speaker, standard output and exit.
 #pragma once

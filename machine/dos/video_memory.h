@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The video memory of the PC: two pages of one byte per pixel (the colour number), the palette, the
 // mode the BIOS last set and its retrace timing. The graphics library draws into the pages; the host
 // presents the visible page from them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "machine/formats/frame_animation.h"
 
 namespace machine::host::gif {

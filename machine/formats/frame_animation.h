@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // An animated GIF of what the user sees: the machine's frames, each the page through its palette
 // with the mouse cursor drawn over it as the window draws it (or without the cursor), encoded as
 // they come.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "machine/formats/gif_animation.h"
 
 #include <gif_lib.h>

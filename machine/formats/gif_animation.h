@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Animated GIFs through giflib, written as the pictures come: each picture is compared with the
 // one before, an unchanged one only lengthens the frame shown, and a changed one is stored as the
 // smallest rectangle that holds its changes, drawn over what is shown. The first picture's palette

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "machine/formats/png_errors.h"
 
 #include <csetjmp>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Internal to the PNG module: libpng's errors turned into a message and a jump back to the caller.
 #pragma once
 

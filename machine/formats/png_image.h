@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // PNG files in memory, through libpng: indexed pictures written and read, RGB written (replay's
 // shots), and any PNG read as RGBA, so that a converter can match its colours to a palette.
 #pragma once

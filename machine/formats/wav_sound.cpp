@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "machine/formats/wav_sound.h"
 
 namespace machine::host::wav {

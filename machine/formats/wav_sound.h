@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // WAV files of 16-bit mono PCM: the header, and the samples in the file's byte order.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Filled rectangles and polygons.
 #include <algorithm>
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Internal to the graphics library: the active page seen through the clip rectangle of the
 // viewport, with clipped pixel and span stores. A drawing routine opens one Canvas per call.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "machine/graphics/drawing_state.h"
 
 #include "machine/dos/pc.h"

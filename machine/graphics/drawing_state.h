@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Internal to the graphics library: the one global drawing state. It is constant-initialised, so it
 // reads as all zero (no mode, empty viewport) even while static objects are still being constructed.
 #pragma once

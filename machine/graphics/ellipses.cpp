@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Circles, arcs and ellipses, outlined and filled.
 #include <algorithm>
 #include <climits>

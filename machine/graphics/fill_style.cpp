@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "machine/graphics/fill_style.h"
 
 #include <vector>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Internal to the graphics library: the 8x8 fill patterns and the rows they paint.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Flood fill by horizontal runs. Each maximal run of non-border pixels is filled once; filled runs
 // are remembered per row, so fill colours that equal the border or the old pixels need no special
 // case and the fill always ends.

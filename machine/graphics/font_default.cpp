@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The 8x8 bitmap font: the 95 printable ASCII characters drawn in ten rows of glyphs, eight text rows
 // per glyph row, '#' a set pixel. Column 7 and row 7 stay blank for spacing; descenders use row 7.
 #include "machine/graphics/font_default.h"

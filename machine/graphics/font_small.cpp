@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The small stroked font: the 95 printable ASCII characters on a 5 x 9 unit grid (see font_small.h).
 #include "machine/graphics/font_small.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Internal to the graphics library: the small stroked font of SMALL_FONT.
 //
 // Glyphs are drawn on a grid of font units: x grows to the right from the pen position, y grows

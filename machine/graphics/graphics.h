@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /// \file
 /// The graphics library: the classic BGI routines and constants, drawing into the machine's video
 /// memory (see machine/dos/video_memory.h). One global drawing state, as the original library kept.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Drivers, entering and leaving the graphics modes, and the mode's limits.
 #include <cstring>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The layout of the image buffers that getimage fills and putimage draws, for code that converts
 // them without a graphics mode (the picture converter): a 4-byte header (width - 1, height - 1,
 // little-endian words), the rows, each ceil(width / 8) * bitsPerPixel bytes, then two zero bytes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Image buffers, laid out as image_buffer.h describes; their length is exactly what imagesize gives.
 // As on the 16-bit original, a buffer is at most 0xFFFF bytes: rows that would lie beyond are
 // neither written nor drawn.

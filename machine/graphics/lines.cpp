@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Pixels, the current position, lines, rectangles and polylines.
 #include <algorithm>
 #include <cstdlib>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Internal to the graphics library: outlines drawn with the current colour, line style and width.
 // All coordinates here are page coordinates.
 #pragma once

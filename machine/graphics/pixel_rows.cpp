@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "machine/graphics/pixel_rows.h"
 
 #include <cstring>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Internal to the graphics library: row operations of the image buffers.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Pages, viewport, colours, line and fill settings.
 #include <cstring>
 

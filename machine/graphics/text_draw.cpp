@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Drawing text: outtextxy and outtext in the font, size, direction and justification in force.
 //
 // Text is laid out in a box whose axes run along the text (u) and across it (v, downwards from the

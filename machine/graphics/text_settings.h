@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Internal to the graphics library: the text settings in force and the measures derived from them,
 // shared by the style routines, the text drawing and initgraph's reset.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Text settings and measures: settextstyle, settextjustify, gettextsettings, textwidth, textheight
 // and the registration of the linked-in small font.
 #include <cstring>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "machine/host/changed_area.h"
 
 #include <algorithm>

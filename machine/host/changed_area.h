@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /// \file
 /// Which part of a screen changed: a few rectangles, or all of it. Drawing adds to it; the host that
 /// presents the screen converts and uploads only that part.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Composing parts of the presented picture: the palette as ready pixel words, and one rectangle of
 // the page (with the cursor over it) at a time. composeFrame (host.h) composes all of it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /// \file
 /// The one door between the emulated PC and the real computer: time, sleeping, input, the presented
 /// frame and the speaker. Everything above the host is deterministic once a host is chosen.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How the real hosts pace a polling program: when a run of polls that find nothing new is long
 // enough to block on, and how long the input behind a button change waits so that the program sees
 // every button state, even of the quickest click.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "machine/host/real_host.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What every real host (the window, the browser page) does the same way: a clock from the local day,
 // the input queue handed to the machine at the program's pace, presenting when due, and blocking
 // while the program is idle until the next thing that can change what it sees. A host adds only

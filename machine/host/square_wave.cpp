@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "machine/host/square_wave.h"
 
 namespace machine::host {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The tone of the PC speaker: a square wave at a set frequency.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The x86 vector instructions, for routines built for a newer processor than the rest of the
 // program and chosen at run time (see __builtin_cpu_supports). MACHINE_X86_VECTORS is defined where
 // they exist; code using the AVX-512 intrinsics goes between MACHINE_AVX512_BEGIN and _END.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The version the build was made from; the definitions are generated at build time.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "machine/launch/command_line.h"
 
 #include <charconv>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The programs' command line: the options every program takes, their parsing and the texts of
 // --help and --version.
 #pragma once

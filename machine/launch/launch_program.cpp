@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "machine/launch/launch_program.h"
 
 #include <unistd.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /// \file
 /// The launch of the programs' executables: main calls launchProgram with its arguments and the
 /// program's description.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The folder the programs work in when the desktop menu starts them: PICTURES/paintbox, where
 // PICTURES is the user's pictures folder as xdg-user-dir names it (XDG_PICTURES_DIR in
 // user-dirs.dirs), else ~/Pictures.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "machine/launch/play_scenario_file.h"
 
 #include <unistd.h>

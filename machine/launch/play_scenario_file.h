@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Plays a scenario file to a program headless: what the replay tool does for one program, and what
 // a program's --replay option does for itself.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /// \file
 /// What a program tells the launch about itself: its name and purpose for the command line, the
 /// data files it reads at start-up, its window icon and the routine that runs it.

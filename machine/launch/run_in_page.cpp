@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "machine/launch/run_in_page.h"
 
 #include "machine/dos/data_files.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs a program in a browser page: the web host (emscripten build only).
 #pragma once
 

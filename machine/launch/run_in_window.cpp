@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "machine/launch/run_in_window.h"
 
 #include <cstdio>

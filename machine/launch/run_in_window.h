@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs a program in a real window: SDL2 for the display, the pointer, the keyboard and the speaker.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "machine/launch/screenshot.h"
 
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Screenshots: what the program shows, saved as an indexed PNG under a name no file has yet.
 #pragma once
 

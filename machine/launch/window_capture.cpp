@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "machine/launch/window_capture.h"
 
 #include <unistd.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The capture key's animation: what the window shows, as a GIF under a fresh name in the program's
 // folder, encoded as the frames come.
 #pragma once

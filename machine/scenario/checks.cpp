@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "machine/scenario/checks.h"
 
 #include <sys/stat.h>

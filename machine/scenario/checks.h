@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The scenario's expectations and screen dumps. Each check returns an empty string when it holds,
 // otherwise what was expected and what was found.
 #pragma once

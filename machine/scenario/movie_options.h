@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The files a replay can make as it plays: a GIF time-lapse of the screen and a WAV of the speaker.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "machine/scenario/recording_file.h"
 
 #include <cstring>

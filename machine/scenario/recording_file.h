@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The file a recording goes to: a dos::FileReplacement (written under a temporary name beside it,
 // PATH.PID.part), each line handed to the system as it comes so that a crash keeps what was recorded
 // so far, and put in its place at the end.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "machine/dos/program.h"
 #include "machine/scenario/runner.h"
 

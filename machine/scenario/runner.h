@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs a program under the scripted host and plays a scenario to it: each line at its virtual time,
 // from the host's service hook, so input changes and checks happen between the program's own polls.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A scenario: what the replay tool does to a program and checks of it, line by line, each step at
 // its own virtual time counted from the program's first call into the machine.
 #pragma once

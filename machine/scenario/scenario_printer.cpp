@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "machine/scenario/scenario_printer.h"
 
 #include <cstdio>

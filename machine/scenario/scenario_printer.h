@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Typed steps written as lines of the scenario language, the way the parser reads them back: what
 // a recording writes goes through here, so that a recording always replays as it was recorded.
 #pragma once

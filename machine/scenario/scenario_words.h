@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Words of the scenario language that the replay tool reads and a recording writes: the BIOS scan
 // code and character of each named key and of each printable character on a US keyboard, the names
 // of the BIOS shift flags, and times in milliseconds.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a replay shows and sounds, made into files as it plays: a GIF time-lapse of the screen, a
 // picture every so often of virtual time, and a WAV of the speaker over the same run.
 #pragma once

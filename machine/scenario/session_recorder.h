@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Records a session's input as a scenario that the replay tool runs to the same screens: it stands
 // between the machine and a host, passes everything on, and writes each input with the machine time
 // at which the machine got it (`at MS COMMAND`, counted from the program's first call).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Notices a program that has stopped calling into the machine: a thread that samples a progress
 // counter and calls `stalled` once when it has not changed for the whole timeout of real time.
 #pragma once

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Shift+PrintScreen captures what the window shows to a GIF in the program's folder: the title says
 # "capturing NAME", pressed again the GIF is saved ("saved NAME"), and its last frame is what a
 # PrintScreen right after shows (but for the cursor, which the GIF has and the screenshot leaves

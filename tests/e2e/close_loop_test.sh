@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Closing the window ends paintbox with status 0 and nothing on standard error, every time: an X
 # error about a destroyed window read during SDL's shutdown is ignored (it once ended the program
 # with status 1), and so in a loop of closes while four busy loops load the processors, so that the

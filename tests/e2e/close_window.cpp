@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // close_window WINDOW_ID: asks a window to close the way a window manager's close button does
 // (a WM_DELETE_WINDOW message), for the end-to-end tests that run without a window manager.
 #include <X11/Xlib.h>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The programs' own executables: --help and --version answer on standard output with status 0, and
 # anything else gets the usage on standard error with status 2, all without a display. In a window:
 # --scale chooses its size, and the window carries the program's icon. (--fullscreen needs a window

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Shell helpers for end-to-end tests: a private X server (Xvfb), one program started in a scratch
 # copy of the run folder, real input through xdotool, screenshots of the program's window.
 #

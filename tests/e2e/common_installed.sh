@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Checks of an installed tree, shared by the install and package tests; sourced after common.sh.
 #
 #   check_installed_tree PREFIX   the files an installation holds, and that they are sound

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The driver's cursor is drawn at the pointer and stays inside a range the program sets; a resized
 # window keeps the picture centred on black, and the pointer maps through the new placement.
 source "$(dirname "$0")/common.sh"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The real cutedit in a real window: a colour picked in the band with the real mouse, a freehand
 # stroke in the drawing area in that colour, and "exit" ending the program with status 0.
 # The 320x200 page fills the window, so page coordinates are scaled by the window's size.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # cmake --install into a scratch prefix holds the programs, their data folder, man pages, desktop
 # entries with icons in the hicolor sizes and the README. The tree still works once moved elsewhere:
 # paintbox started in an empty folder shows its tool icons and saves a cut in that folder only.

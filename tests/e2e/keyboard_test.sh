@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Keys typed with xdotool reach the program as the BIOS gives them: characters, 0 and the scan code
 # for extended keys, code page 437 for accented letters, control characters for Ctrl+letter.
 #

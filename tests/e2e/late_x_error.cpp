@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Ends the SDL host with an X error on its way: a window of the host's display is destroyed, an
 // event is sent to it (the server answers BadWindow to X_SendEvent, as to SDL's wake-up of a window
 // just gone), and the host shuts down before the answer is read, so that SDL's closing of the display

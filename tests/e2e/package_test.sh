@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # cpack -G DEB makes the paintbox package: its control fields name SDL2 and libpng among the
 # dependencies and describe it, it holds the installed tree under /usr and no development files,
 # and unpacked with dpkg -x its paintbox runs from an empty folder (icons shown, a cut saved there).

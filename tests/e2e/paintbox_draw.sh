@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The real paintbox in a real window: a drag with the real mouse leaves a white pencil stroke, a
 # colour and a tool chosen with the mouse draw a red line, quick line drags reach their release
 # point, SIGTERM ends the program with status 0, and so does Main, Quit.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The window shows the page as it is, nothing stale: after a drag and with a menu open and closed
 # again, a screenshot of the window equals the page (saved by the program's screenshot key, through
 # the palette) enlarged to the window's scale, pixel for pixel, except under the cursor, which the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # SIGINT, SIGTERM and closing the window end each program once with status 0 and nothing on
 # standard error, whatever it is doing: idle, with a menu held open, a name prompt waiting, a dialog
 # open, the tune playing, the window being dragged. Without a sound device a program says so in at

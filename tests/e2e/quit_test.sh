@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Closing the window and SIGINT end the program at once with status 0; without a display the
 # program writes one line naming the cause to standard error and ends with a non-zero status.
 source "$(dirname "$0")/common.sh"

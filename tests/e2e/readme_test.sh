@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The README's commands work as written: every command block marked "<!-- readme-test -->" runs, in
 # the README's order, as one bash script from the root of a fresh copy of the sources (so its build
 # starts from nothing), with a scratch home folder and temporary folder, and must end with status

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # A real paintbox session recorded with --record and replayed: a colour and a tool chosen, a line and
 # a filled box drawn, a pattern chosen from a menu, a cut saved, Main/Quit. The replayed run's drawing
 # area matches a screenshot of the real window taken just before quitting, its cut has the real

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # PrintScreen saves the page as an indexed PNG in the program's folder, at the mode's resolution,
 # through the palette and without the cursor; the title says so; the program never sees the key.
 # In fullscreen too; a failed save says why on standard error and in the title.

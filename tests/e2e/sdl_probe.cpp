@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A small program on the SDL host for the end-to-end tests: it sets a graphics mode, draws a known
 // page, and reports on standard output where the mouse driver says the pointer is and which keys
 // arrive. "sdl_probe 640" uses the 640x480 16-colour mode, "sdl_probe 320" the 320x200 256-colour

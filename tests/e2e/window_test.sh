@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The probe's page shows in its window at the expected scale, xdotool's pointer and buttons reach
 # the mouse driver, and SIGTERM ends the program with status 0; in both screen modes.
 source "$(dirname "$0")/common.sh"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # hello_test.sh BUILD_DIR SOURCE_DIR CXX: installs the toolkit (the development component, which a
 # plain installation leaves out) from BUILD_DIR into a scratch prefix,
 # builds examples/hello against it out of tree, once through find_package(uikit) and once through

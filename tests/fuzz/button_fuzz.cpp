@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Button's .btn reader: a kept picture is at most 24x24, the file holds all of its rows, the bytes
 // are the file's, and drawing the button up and down stays inside the picture's buffer.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the harnesses share: one machine under the scripted host in the graphics mode FUZZ_WIDTH
 // names (640: 640x480 in 16 colours, 320: 320x200 in 256), the input written as a file in the
 // current folder, and FUZZ_CHECK, which stops the run with a report when a promise does not hold.

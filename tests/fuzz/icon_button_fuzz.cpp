@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // IconButton's .icn reader: a kept icon is exactly the mode's size (32x32 after a leading word in the
 // 640-wide layout, 20x16 in the other), byte for byte the file's, and drawing it stays in its buffer.
 #include <cstring>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // IconSet's multi-frame .icn reader: a word with the last frame's number, then the frames. Either
 // every frame up to that number (at most 32) is kept, each 32x32 and byte for byte the file's, or
 // none is; drawing and animating only ever show kept frames.

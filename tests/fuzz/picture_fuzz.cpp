@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Picture files as paintbox's Load (640x480, 16 colours) and cutedit's getter (320x200, 256) read
 // them: a loaded picture's size is its header's, the file holds all of it, saving it gives back the
 // file's bytes and leaves no other file; a picture not loaded is empty, draws nothing and saving it

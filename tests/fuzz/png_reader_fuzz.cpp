@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The PNG reader, as picconv's from-png uses it: a PNG read is whole and consistent (every pixel
 // within the picture, every colour number within the palette, each pixel the colour of its entry)
 // and an indexed one comes back the same after writing it again; a refused one leaves nothing and

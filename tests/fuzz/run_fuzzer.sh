@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # run_fuzzer.sh HARNESS RUNS OPTIONS SEED...: runs a libFuzzer harness for RUNS inputs in a scratch
 # folder (the harness writes its input there as a file), starting from the SEEDs: folders, files or
 # glob patterns of files. Prints libFuzzer's last status line (inputs, coverage: cov and ft); on a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // replay's scenario reader: any file either parses, holding no control bytes but tabs and line
 // ends, or is refused with one short line that names a line the file has.
 #include <algorithm>

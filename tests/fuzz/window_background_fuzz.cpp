@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Window's .w reader: a background is taken only when the file holds a whole image of the window's
 // present area, header included, and closing the window draws it back within its buffer.
 #include "machine/graphics/graphics.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The cursor shape the paint program shows: the hand off the drawing area, the current tool's shape
 // over it, and none while the spray runs. Replay checks only the pages, so this looks at the cursor
 // the host is given to draw.

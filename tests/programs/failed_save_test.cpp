@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A save that fails in paintbox (the scissor's "Save: "), cutedit (the capture's "File: ") or the tour
 // ("Save bg") keeps the old file and leaves no temporary file, and the user is told: the program's
 // refusal sound and one line on standard error naming the file and the reason. The full disk and the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # replay_status.sh REPLAY PROGRAM: the replay tool's exit statuses, error lines and standard output,
 # and the same from PROGRAM's own --replay.
 set -u

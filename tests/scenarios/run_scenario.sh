@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # run_scenario.sh REPLAY RUN_DIR PROGRAM SCENARIO: runs the scenario in a scratch copy of RUN_DIR.
 set -u
 replay=$1 rundir=$2 program=$3 scenario=$4

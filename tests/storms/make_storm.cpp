@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // make_storm PROGRAM SEED STEPS: writes to standard output a replay scenario of at least STEPS steps
 // of random input for PROGRAM (paintbox, cutedit or tour), the same for the same seed: moves, glides,
 // presses and releases of each button, clicks and drags, keys, typed text and modifiers, aimed at

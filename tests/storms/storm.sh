@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # storm.sh REPLAY MAKE_STORM RUN_DIR PROGRAM SEED STEPS: plays a storm of random input (make_storm)
 # to PROGRAM under replay in a scratch copy of RUN_DIR. Fails on a crash, a sanitizer report or leak,
 # a watchdog stop, or any other end than status 0 after the closing quit request. A failing storm's

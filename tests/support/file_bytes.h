@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Whole files as bytes: inputs a test writes and what the code under test saved.
 #pragma once
 

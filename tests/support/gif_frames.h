@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reads an animated GIF back with giflib's own reader and composes its frames as a viewer shows
 // them: each frame's rectangle drawn over the picture before, as 0xRRGGBB words.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Input that runs while the code under test polls: steps handed to the scripted host one after
 // another from its service hook.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A fresh folder made the current one while a test writes and reads its files there, removed with
 // everything in it afterwards.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A fresh PC under a scripted host for each test, and the PC's video memory as tests read it.
 #pragma once
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Shared by the shell tests of the tools: a scratch folder in $work, removed at exit, and `fail`,
 # which reports a broken check and counts it so that the other checks still run. A test sources
 # this file first and ends with `checks_done`, which exits 1 when any check failed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every reader of the system's files refuses what is not a regular file as it refuses a missing one,
 // and returns at once: a FIFO without a writer would otherwise block the open for good.
 #include <gtest/gtest.h>

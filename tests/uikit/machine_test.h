@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The toolkit tests' machine: the scripted machine with the toolkit's globals reset, entering a
 // graphics mode as Screen does, with or without the mouse made ready.
 #pragma once

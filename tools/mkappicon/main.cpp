@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // mkappicon IN.png OUT.png SIZE: a program's application icon, SIZE by SIZE pixels, made from one of
 // its own icons (as picconv writes it: an indexed PNG). A picture that is not square is put on a
 // square of its top-left pixel's colour; the square is then enlarged or reduced by nearest-neighbour

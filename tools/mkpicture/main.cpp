@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // mkpicture SOURCE OUTPUT: turns a readable picture source into an icon or button picture file.
 //
 // Source format (text, one directive or pixel row per line):

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tools/picconv/colour_match.h"
 
 #include <unordered_map>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Colours of a PNG turned into colour numbers of a mode's palette.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tools/picconv/command_line.h"
 
 #include <cstdlib>

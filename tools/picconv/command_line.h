@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // picconv's command line.
 #pragma once
 

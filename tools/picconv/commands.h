@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // picconv's commands: to-png, from-png and --info.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tools/picconv/file_io.h"
 
 #include <cstring>

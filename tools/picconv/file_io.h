@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading a whole input file and writing an output file safely.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tools/picconv/system_file.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The picture files of the system, as raw bytes: picture files (paint program cuts, ".cut", ".w"),
 // icons (".icn" of either mode), icon sets (a frame count word, then 32x32 frames) and button
 // pictures (".btn"). Each is made of image buffers in one mode's layout and carries no palette.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tools/replay/demo_program.h"
 
 #include "machine/dos/bios.h"

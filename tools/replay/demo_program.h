@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A small program built only on the machine's services, to exercise the replay tool on its own.
 //
 // It opens 640x480 in 16 colours and frames the screen in white. Without a mouse driver it prints

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // replay PROGRAM SCENARIO [OPTION]...: runs a program headless under the scenario, in the current
 // folder, and makes the GIF and WAV the options ask for. Installed as uikit-replay.
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /// \file
 /// A push button with a two-pixel bevel showing a text label or a picture from a ".btn" file, drawn
 /// up (raised) or down (pressed, content shifted one pixel right and down).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "uikit/controls/color_cell.h"
 
 #include "uikit/controls/press_test.h"

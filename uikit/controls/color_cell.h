@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /// \file
 /// A filled rectangle with a one-pixel frame outside it that knows whether the pointer is over it.
 #pragma once

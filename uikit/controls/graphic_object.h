@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /// \file
 /// Base of the toolkit's screen objects: a position, a colour and the viewport in force when the
 /// object was constructed. Virtual slots: show, setPosition, hide; derived classes append theirs.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /// \file
 /// A tool button showing an icon from a ".icn" file: normal look (picture in a black frame) and
 /// selected look (colours inverted). 32x32 icons in the 640-wide mode, 20x16 otherwise.

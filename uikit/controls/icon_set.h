@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /// \file
 /// An animated icon: up to 32 frames of 32x32 pixels from one multi-frame ".icn" file, shown one at a
 /// time in a black frame and stepped through by two clock-driven animations, one cycling and one

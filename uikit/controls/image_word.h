@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading the little-endian 16-bit words of an image buffer or of a file holding one, such as the
 // width - 1 and height - 1 at the start of an image.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /// \file
 /// A light grey rectangle with a raised or sunken edge (two-pixel mitred bevel or one-pixel
 /// outline), and a raised Panel with a sunken one inset by four pixels.

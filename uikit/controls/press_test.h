@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The press test of the buttons and colour cells: 0 at once when the left button is not down;
 // otherwise waits until it is released and gives 1 when the pointer was over the control at the
 // press, else 0.

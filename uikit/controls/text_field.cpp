@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "uikit/controls/text_field.h"
 
 #include <cctype>

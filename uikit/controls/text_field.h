@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /// \file
 /// A one-line text entry box edited from the keyboard, one non-blocking step at a time: a sunken
 /// frame, light grey area, black text and a blinking cursor line.

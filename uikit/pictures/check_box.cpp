@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "uikit/pictures/check_box.h"
 
 #include <cstring>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /// \file
 /// A labelled on/off control on a light grey strip 11 pixels high, drawn either with a square marker
 /// that shows a cross or with a round marker that shows a dot. It stores only whether it is on.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /// \file
 /// A modal yes/no box, 200 by 60 pixels, with a message and the buttons "  OK  " and "CANCEL". It is
 /// answered with the mouse or with Enter / Esc, and puts back the screen it covered.

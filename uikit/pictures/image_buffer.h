@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /// \file
 /// Heap buffers for screen images. The memory request takes the size as a signed 16-bit number, so
 /// sizes from 32768 up (and imagesize's 0xFFFF for a rectangle too large) are refused.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "uikit/pictures/menu_title.h"
 
 #include <cstring>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /// \file
 /// One word of a menu bar: a filled box with a label, in a normal and a highlighted pair of colours.
 /// The box spans (x, y) to (x + textwidth(title) + 8, y + 10), measured afresh at each use.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /// \file
 /// A rectangle of the screen held in memory as one image buffer (the getimage layout), which can be
 /// drawn back in any putimage mode, taken off again by XOR, and written to and read from a picture

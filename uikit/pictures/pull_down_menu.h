@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /// \file
 /// A drop-down list of up to ten one-line items, 100 pixels wide with a drop shadow, opened while the
 /// left button is held on its menu title. It saves the screen beneath it and puts it back on close.

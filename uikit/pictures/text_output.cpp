@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "uikit/pictures/text_output.h"
 
 #include <cstdarg>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /// \file
 /// Formatted text on the graphics screen, drawn with outtextxy in the current text settings after a
 /// retrace wait. The cursor is not hidden and no colour or font is set: callers do that.

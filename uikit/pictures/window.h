@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /// \file
 /// A framed, titled window over the screen, with a close box, a title bar to drag it by and a corner
 /// to resize it from. Opening saves the area it covers and closing puts it back; the saved area can

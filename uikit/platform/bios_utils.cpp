@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "uikit/platform/bios_utils.h"
 
 #include <cstring>

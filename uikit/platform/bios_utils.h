@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /// \file
 /// The BIOS clock and keyboard flags, the keyboard buffer, two in-place string edits and the beep.
 #pragma once

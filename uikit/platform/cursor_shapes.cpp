@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The sixteen cursor shapes of the toolkit.
 #include "uikit/platform/mouse.h"
 

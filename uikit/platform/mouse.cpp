@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "uikit/platform/mouse.h"
 
 #include "machine/dos/interrupts.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /// \file
 /// The mouse, reached through the driver's int 33h functions. There is one Mouse object, the global
 /// `mouse`; it starts with every field zero and has no constructor.

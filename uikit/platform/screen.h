@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /// \file
 /// Graphics start-up (one call per screen mode, which also resets the mouse), the whole-screen clear
 /// and the small screen services beside them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "uikit/platform/sound_queue.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /// \file
 /// Speaker tones played in the background from the timer interrupt. Installing speeds the system
 /// timer up to 500.08 Hz (one period 2 ms) and takes over INT 8; every interrupt advances a queue of

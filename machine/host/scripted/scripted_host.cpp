@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "machine/host/scripted/scripted_host.h"
 
 #include <cstdio>

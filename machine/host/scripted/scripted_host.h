@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /// \file
 /// The headless host of tests and of the replay tool: a virtual clock, scripted input, readable pages
 /// and a log of the speaker. It never sleeps for real, so the same input always gives the same pages.

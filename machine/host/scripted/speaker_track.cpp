@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "machine/host/scripted/speaker_track.h"
 
 #include <algorithm>

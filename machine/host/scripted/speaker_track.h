@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The scripted host's speaker as sound: its log of changes turned into samples, exact to the sample
 // in virtual time.
 #pragma once

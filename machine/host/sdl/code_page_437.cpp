@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "machine/host/sdl/code_page_437.h"
 
 namespace machine::host {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Typed text to the characters of the PC's code page 437.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The PC keyboard as SDL reports it: scan codes of the BIOS, the keys that come without text, and
 // the BIOS shift flags.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Scaling of the composed picture into the window's pixels, a rectangle at a time, as a View says:
 // each pixel enlarged scaleX by scaleY, and at a sharp scale that enlargement shrunk smoothly onto
 // the picture's place (so only window pixels where two rows or columns meet are blended). Each

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "machine/host/sdl/quit_signals.h"
 
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // SIGINT and SIGTERM as a request to end the program, checked by the host where it runs.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "machine/host/sdl/screenshot_key.h"
 
 #include <cstdio>

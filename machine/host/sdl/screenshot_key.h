@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The screenshot key of the window: PrintScreen saves the page through the window's screenshot
 // writer (see WindowOptions) and the window's title says so for two seconds. Shift+PrintScreen
 // starts a capture of what the window shows (the title says "capturing NAME" meanwhile), pressed

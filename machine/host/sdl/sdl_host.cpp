@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "machine/host/sdl/sdl_host.h"
 
 #include <sched.h>

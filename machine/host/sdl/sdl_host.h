@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The host of the programs' own executables: real time, a window, the system pointer and keyboard,
 // and the speaker through SDL.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "machine/host/sdl/sdl_window.h"
 
 namespace machine::host {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's window: the page enlarged as view_geometry says (whole-number scales, or a sharp
 // scale), centred on black, the system pointer hidden over it. Drawn into the window's own surface,
 // and only where the picture changed: the changed area of the page and the cursor's old and new

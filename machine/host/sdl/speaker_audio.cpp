@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "machine/host/sdl/speaker_audio.h"
 
 #include <dlfcn.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The PC speaker through SDL audio. Without an audio device it stays silent; the audio libraries
 // say nothing on standard error meanwhile.
 #pragma once

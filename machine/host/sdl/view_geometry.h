@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where the picture of a screen mode goes in a window: its default window size, the centred
 // rectangle it fills and how it is enlarged to fill it, and the mapping of window positions back to
 // screen pixels.

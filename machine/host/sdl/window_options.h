@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How a program's window starts: chosen on the command line.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "machine/host/sdl/x11_late_errors.h"
 
 #include <X11/Xlib.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Keeps a late X error about an already destroyed window from ending the program.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the page (page.js) does for the web host: input events, waiting, the canvas, the speaker and
 // the page's own controls. Implemented in JavaScript (page_bridge.js).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The web host's calls into the page: each forwards to the page object of page.js.
 mergeInto(LibraryManager.library, {
   page_nextEvent: function(out) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The host of the programs in a browser page: the browser's clock, the canvas, pointer and keys of
 // the page, and the speaker through WebAudio. The program runs on the page's only thread and is
 // suspended (Asyncify) whenever it waits, so the page stays responsive.

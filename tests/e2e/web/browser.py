@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Headless Chromium driven through its DevTools protocol, and the site served on 127.0.0.1, with
 nothing but Python's standard library (a small WebSocket client included)."""
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The site in headless Chromium: paintbox, cutedit and the tour driven with real mouse and key events.
 
     browser_test.py SITE_DIR NATIVE_BUILD_DIR

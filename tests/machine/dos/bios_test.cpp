@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "machine/dos/bios.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A quit request ends a program exactly once: the calls its destructors make on the way out do
 // their work and never throw again, whatever the host keeps saying.
 #include <gtest/gtest.h>

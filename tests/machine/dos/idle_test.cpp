@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Which calls into the machine tell the host that the program found nothing new.
 #include <gtest/gtest.h>
 

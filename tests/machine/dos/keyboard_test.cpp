@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "machine/dos/keyboard.h"
 
 #include <gtest/gtest.h>

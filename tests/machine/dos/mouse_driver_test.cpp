@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "machine/dos/mouse_driver.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "machine/dos/runtime.h"
 
 #include <gtest/gtest.h>

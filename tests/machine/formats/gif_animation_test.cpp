@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The animated GIF writer, read back with giflib's reader: frames as they were added, at their
 // times, unchanged pictures merged, only changed rectangles stored, and what is refused.
 #include "machine/formats/gif_animation.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The PNG module: indexed pictures written and read back, PNGs of every colour type read as RGBA,
 // and what is refused.
 #include "machine/formats/png_image.h"

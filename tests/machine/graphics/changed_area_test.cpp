@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every drawing routine records in the video memory the part of the visible page it changed: every
 // changed pixel lies in a recorded rectangle, and the rectangles stay close around the drawing.
 #include <cstdlib>

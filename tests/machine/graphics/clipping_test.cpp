@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every drawing routine at and beyond the edges of the page and of a clipping viewport: what lies
 // inside is drawn, nothing is written outside.
 #include <gtest/gtest.h>

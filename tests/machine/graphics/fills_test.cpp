@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fill styles, bars, filled polygons, circles, arcs and ellipses.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Flood fill: where it spreads and where it stops.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The graphics library tests' machine: the scripted machine in a graphics mode, with views of the
 // pages as rows of characters ('.' for colour 0, then 1-9, A-Z for the colour number).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Entering and leaving the graphics modes, the palettes, the reset drawing state and the pages.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The image buffer layout for code without a graphics mode: the same bytes as getimage, and back.
 #include "machine/graphics/image_buffer.h"
 

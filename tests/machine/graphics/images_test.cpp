@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Image buffers: sizes, header, the five drawing modes in both colour depths, and clipping.
 #include <gtest/gtest.h>
 

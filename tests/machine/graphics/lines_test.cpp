@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Lines, rectangles and polylines: exact pixels, line styles and widths, the current position,
 // the viewport and the XOR write mode.
 #include <gtest/gtest.h>

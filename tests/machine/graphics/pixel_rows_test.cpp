@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Packing and combining image rows, against a one-pixel-at-a-time reference, across the lengths and
 // offsets where the wide and the narrow paths meet.
 #include "machine/graphics/pixel_rows.h"

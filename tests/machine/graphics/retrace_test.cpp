@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The vertical retrace wait follows the display's frames on the host clock.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Text output of the graphics library: measures, placement, clipping, colour and direction, for the
 // 8x8 font and the small stroked font.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A Machine that records what the host hands it, with the host's time of each call, and shows a
 // small page of its own.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "machine/host/input_pacing.h"
 
 #include <gtest/gtest.h>

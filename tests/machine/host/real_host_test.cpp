@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The core of the real hosts, on a clock and an event source of the test's own: how input reaches a
 // polling program, what an idle host waits for, and when it presents.
 #include "machine/host/real_host.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The scripted speaker as samples: each change of the log falls on its sample, and each tone
 // starts at the beginning of its period there.
 #include "machine/host/scripted/speaker_track.h"

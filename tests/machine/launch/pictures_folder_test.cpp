@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "machine/launch/pictures_folder.h"
 
 #include <gtest/gtest.h>

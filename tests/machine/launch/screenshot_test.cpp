@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Screenshots: the page through its palette without the cursor, under a name that is never reused.
 #include "machine/launch/screenshot.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Helpers of the replay tests: scenarios from text.
 #pragma once
 

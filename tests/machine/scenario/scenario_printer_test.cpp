@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The language's two sides agree: every kind of step printed and parsed again is the same step, at
 // the same time, so a recording replays what was recorded.
 #include "machine/scenario/scenario_printer.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A replay's GIF and WAV: the GIF read back shows at each time what a `shot` at that time shows,
 // its delays add up to the run's length, and the WAV's tones start and stop at the speaker's
 // changes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "machine/scenario/session_recorder.h"
 
 #include <gtest/gtest.h>
@@ -73,7 +74,12 @@ struct Recording {
     recorder.attach(&machine);
     recorder.service(true);  // the program's first call: time 0 once it returns
   }
-  ~Recording() { std::filesystem::remove(path); }
+  ~Recording() {
+    std::filesystem::remove(path);
+    // A recording never finished leaves its temporary file, PATH.PID.part.
+    for (const auto& entry : std::filesystem::directory_iterator("."))
+      if (entry.path().filename().string().rfind(path + ".", 0) == 0) std::filesystem::remove(entry.path());
+  }
   // The program's next call into the machine, `micros` later.
   void call(int64_t micros) {
     host.advance(micros);

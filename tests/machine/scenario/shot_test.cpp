@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A shot: what the user sees, cursor and all, as an RGB PNG.
 #include <gtest/gtest.h>
 #include <png.h>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # mkpicture_test.sh MKPICTURE: the file layouts of each format, and sources that are refused with
 # the file and line named and no output written.
 source "$(dirname "$0")/../../support/shell_checks.sh"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Colours of a PNG to colour numbers: kept numbers, exact colours, the nearest, transparency.
 #include "tools/picconv/colour_match.h"
 
@@ -35,9 +36,10 @@ TEST(ColourMatch, ExactColoursNearestColoursAndTransparency) {
       {250, 250, 250, 255},  // near white, 15
       {170, 0, 0, 127},      // transparent: 0 whatever its colour
       {160, 10, 5, 255},     // near red again
+      {170, 0, 0, 128},      // half transparent counts as opaque
   });
   const Matched m = matchColours(image, palette);
-  EXPECT_EQ(m.pixels, (std::vector<uint8_t>{4, 14, 4, 15, 0, 4}));
+  EXPECT_EQ(m.pixels, (std::vector<uint8_t>{4, 14, 4, 15, 0, 4, 4}));
   EXPECT_EQ(m.inexact, 3u);
 }
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # picconv_cli_test.sh PICCONV RUN_DIR: picconv's exit statuses, its one line on standard error, what
 # --info prints, and that a refused conversion writes nothing.
 source "$(dirname "$0")/../../support/shell_checks.sh"

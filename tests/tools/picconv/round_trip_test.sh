@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # round_trip_test.sh PICCONV RUN_DIR REPLAY SCENARIO_DIR: to-png then from-png gives back the same
 # bytes for every file of the run folder, and for every file the programs save in their scenarios.
 source "$(dirname "$0")/../../support/shell_checks.sh"

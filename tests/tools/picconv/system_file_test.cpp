@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The system's picture files: which layouts a file's bytes fit, and the files made from pictures.
 #include "tools/picconv/system_file.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "uikit/controls/button.h"
 
 #include <gtest/gtest.h>

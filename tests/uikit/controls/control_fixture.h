@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A machine for control tests, run inside a scratch folder of its own so picture files written by
 // one test never meet another's.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "uikit/controls/graphic_object.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "uikit/controls/icon_set.h"
 
 #include <gtest/gtest.h>

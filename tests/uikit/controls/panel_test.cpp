@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "uikit/controls/panel.h"
 
 #include <gtest/gtest.h>

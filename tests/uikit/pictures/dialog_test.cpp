@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "uikit/pictures/dialog.h"
 
 #include <gtest/gtest.h>

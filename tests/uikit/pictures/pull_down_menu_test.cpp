@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "uikit/pictures/pull_down_menu.h"
 
 #include <gtest/gtest.h>

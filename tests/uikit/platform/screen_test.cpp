@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "uikit/platform/screen.h"
 
 #include <gtest/gtest.h>

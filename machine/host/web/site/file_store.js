@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's folder kept in the browser's IndexedDB, one record per file, so that tabs of the same
 // program never overwrite each other's files: a save writes or deletes only the file it changed. The
 // records keep the layout of earlier versions of the page (database named after the folder, store

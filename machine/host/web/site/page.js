@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The page around a program (loaded before the program's own code): the canvas and its scale, the
 // pointer, touch and keys, the speaker through WebAudio, the program's folder kept in the browser's
 // storage file by file, the file list and uploads, and how the program starts, fails and ends. The

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What every page of the site does first: keeps the site for use without the server (sw.js), and on
 // a program's page says so when the program's script cannot be loaded at all.
 (function() {

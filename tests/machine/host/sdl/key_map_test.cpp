@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "machine/host/sdl/key_map.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "machine/host/sdl/picture_scaler.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "machine/host/sdl/view_geometry.h"
 
 #include <gtest/gtest.h>
