@@ -288,6 +288,11 @@ class Worker:
                      "-DUIKIT_BENCHMARKS=OFF", "-DUIKIT_TESTS=ON"]
         if shutil.which("ninja") and not os.path.exists(os.path.join(self.build, "Makefile")):
             configure += ["-G", "Ninja"]
+        # A fresh cache each run: one left by an older tree can hold settings this one computes
+        # otherwise (the install folders, for one). The objects are kept, so the build stays short.
+        cache = os.path.join(self.build, "CMakeCache.txt")
+        if os.path.exists(cache):
+            os.remove(cache)
         if run(configure, self.folder, None, self.log) != 0:
             return "configuring failed"
         if not self.build_tree():

@@ -30,9 +30,11 @@ class IdleRun {
 };
 
 // The input behind a change (a button, the pointer's position) waits at least kShortest, and until
-// the program has read the mouse; when the program polls without reading it, at most kLongest more.
-// A program that is busy or asleep keeps the input waiting, however long that takes, so that a
-// loaded computer loses no click.
+// the program has read the mouse after that; when the program polls without reading it, at most
+// kLongest more. A read within kShortest does not count: it may be a look at the position only
+// before a sleep (an animation that checks the pointer, then waits for the retrace), after which the
+// program's own test of the button would find the next state. A program that is busy or asleep keeps
+// the input waiting, however long that takes, so that a loaded computer loses no click.
 class ButtonHold {
  public:
   static constexpr int64_t kShortest = 10000;  // µs each state stays before the next change
@@ -43,6 +45,7 @@ class ButtonHold {
     held_ = true;
     until_ = t + kShortest;
     readsAtChange_ = reads;
+    settled_ = false;
     idleSince_ = -1;
   }
   // The program found nothing new for a while (the host is about to block) at `t`.
@@ -50,10 +53,14 @@ class ButtonHold {
     if (held_ && idleSince_ < 0) idleSince_ = t;
   }
   // True while the input behind the change must wait, the program having read the mouse `reads`
-  // times by now.
-  bool holding(int64_t t, uint64_t reads) const {
+  // times by now. The first look after kShortest counts the reads from there.
+  bool holding(int64_t t, uint64_t reads) {
     if (!held_) return false;
     if (t < until_) return true;
+    if (!settled_) {
+      settled_ = true;
+      readsAtChange_ = reads;
+    }
     if (reads != readsAtChange_) return false;
     return idleSince_ < 0 || t < idleSince_ + kLongest;
   }
@@ -63,8 +70,9 @@ class ButtonHold {
  private:
   bool held_ = false;  // a change has been made
   int64_t until_ = 0;
-  uint64_t readsAtChange_ = 0;
-  int64_t idleSince_ = -1;  // first idle moment since the change, -1 before
+  uint64_t readsAtChange_ = 0;  // the reads at the change, then at the first look after kShortest
+  bool settled_ = false;        // kShortest has passed and the reads are counted from then
+  int64_t idleSince_ = -1;      // first idle moment since the change, -1 before
 };
 
 }  // namespace machine::host

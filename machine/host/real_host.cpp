@@ -105,7 +105,7 @@ void RealHost::queueModifiers(uint8_t shiftFlags) {
   queue_.push_back(in);
 }
 
-bool RealHost::holding(int64_t t) const {
+bool RealHost::holding(int64_t t) {
   return buttonHold_.holding(t, machine_ != nullptr ? machine_->buttonReads() : 0);
 }
 

@@ -84,7 +84,7 @@ class RealHost : public Host {
   // Takes the host's events (unless `look` is false) and hands the machine what may go now; true
   // when input went.
   bool pump(int64_t t, bool look = true);
-  bool holding(int64_t t) const;
+  bool holding(int64_t t);
   void presentIfDue(int64_t t);
   bool waitForNews(int64_t t);
 

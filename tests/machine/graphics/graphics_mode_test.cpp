@@ -58,6 +58,7 @@ TEST_F(ModeTest, UserDriverGivesThe256ColourMode) {
   EXPECT_GT(other, driver) << "another driver gets a number of its own";
   EXPECT_EQ(installuserdriver("OTHER", nullptr), other);
   EXPECT_EQ(registerbgidriver(&VGA256_driver), driver);
+  EXPECT_EQ(registerbgidriver(&EGAVGA_driver), VGA) << "the linked-in VGA driver keeps its own number";
   int mode = 0;
   initgraph(&driver, &mode, "");
   ASSERT_EQ(graphresult(), grOk);

@@ -26,9 +26,12 @@ TEST(ButtonHold, HoldsTheShortestTimeThenUntilTheProgramReads) {
   EXPECT_FALSE(hold.holding(0, 0));  // nothing changed yet
 
   hold.changed(1000, 7);
-  // Read at once: still the shortest hold.
+  // Read at once: still the shortest hold, and that read does not count after it.
   EXPECT_TRUE(hold.holding(1000 + ButtonHold::kShortest - 1, 8));
-  EXPECT_FALSE(hold.holding(1000 + ButtonHold::kShortest, 8));
+  EXPECT_TRUE(hold.holding(1000 + ButtonHold::kShortest, 8));
+  // Read after it: the next state may go.
+  EXPECT_FALSE(hold.holding(1000 + ButtonHold::kShortest + 1, 9));
+  hold.changed(1000, 7);
   // Not read while the program works or sleeps: held however long that takes.
   EXPECT_TRUE(hold.holding(1000 + 10 * ButtonHold::kLongest, 7));
   // Not read while it polls without finding anything new: held kLongest from then.

@@ -156,6 +156,25 @@ TEST_F(RealHostTest, ABusyProgramLosesNoClick) {
   EXPECT_EQ(seen, expected);
 }
 
+// A read of the position alone followed by a sleep (an animation checking the pointer before it waits
+// for the retrace) is no look at the button: the program's own test after the sleep still finds a
+// quick click's press.
+TEST_F(RealHostTest, AReadBeforeASleepKeepsAQuickClick) {
+  host.events = [&] {
+    host.queuePointer(2, 2, 0);
+    host.queuePointer(2, 2, 1);
+    host.queuePointer(2, 2, 0);
+  };
+  // Polls until the press has gone to the machine, unread.
+  for (int i = 0; i < 2000 && machine.buttons == 0; ++i) poll(1);
+  ASSERT_EQ(machine.buttons, 1u);
+  machine.read();  // the animation's look at the pointer
+  host.sleepUntil(host.now() + 16000);
+  poll(200);
+  const std::vector<PollingMachine::Seen> expected = {{-1, -1, 0}, {2, 2, 0}, {2, 2, 1}, {2, 2, 0}};
+  EXPECT_EQ(seen, expected);
+}
+
 // What an idle host waits for: the machine's next noticeable timer interrupt, else nothing but input
 // (no wake-up of fixed length); a handler's own calls never block.
 TEST_F(RealHostTest, AnIdleHostWaitsForTheNextThingThatCanChange) {

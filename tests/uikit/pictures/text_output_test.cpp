@@ -43,9 +43,10 @@ TEST_F(TextOutputTest, FormatsAndDrawsLikeOuttextxy) {
 }
 
 TEST_F(TextOutputTest, LongOutputIsCutToTheBuffer) {
-  // Right-justified at the screen edge, the visible end of the text shows where it was cut.
+  // Right-justified at the screen edge, the visible end of the text shows where it was cut: callers
+  // get at most 139 characters drawn.
   const std::string full = std::string(100, 'A') + std::string(50, 'B');
-  const std::string kept = full.substr(0, kPrintBufferSize - 1);
+  const std::string kept = full.substr(0, 139);
   bgi::settextjustify(bgi::RIGHT_TEXT, bgi::TOP_TEXT);
   const std::vector<uint8_t> cut = reference(639, 100, kept.c_str());
   printAt(639, 100, "%s", full.c_str());

@@ -30,8 +30,7 @@ TEST_F(BiosUtilsTest, WaitTicksWaitsTheCount) {
     const uint32_t start = biosTicks();
     waitTicks(n);
     const uint32_t waited = biosTicks() - start;
-    EXPECT_GE(waited, static_cast<uint32_t>(n));
-    EXPECT_LE(waited, static_cast<uint32_t>(n) + 1);
+    EXPECT_EQ(waited, static_cast<uint32_t>(n)) << "n = " << n;
   }
 }
 
