@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <type_traits>
 
 #include "tests/uikit/controls/control_fixture.h"
 
@@ -13,6 +14,9 @@ namespace {
 using testing::Bytes;
 using testing::ControlFixture;
 using testing::writeBytes;
+
+// Each Button owns the saved picture: a copy would free it twice.
+static_assert(!std::is_copy_constructible_v<Button> && !std::is_copy_assignable_v<Button>);
 
 class ButtonTest : public ControlFixture {
  protected:

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 #include "tests/uikit/controls/control_fixture.h"
 
 namespace uikit {
@@ -11,6 +13,9 @@ namespace {
 using testing::Bytes;
 using testing::ControlFixture;
 using testing::writeBytes;
+
+// Each IconButton owns the icon image: a copy would free it twice.
+static_assert(!std::is_copy_constructible_v<IconButton> && !std::is_copy_assignable_v<IconButton>);
 
 // Both screen modes: the 640-wide one with 32x32 icons behind a leading word, the 320-wide one
 // with 20x16 icons from offset 0.

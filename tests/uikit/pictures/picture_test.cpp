@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "tests/uikit/machine_test.h"
@@ -15,6 +16,9 @@ namespace uikit::testing {
 namespace {
 
 namespace fs = std::filesystem;
+
+// Each Picture owns the image: a copy would free it twice.
+static_assert(!std::is_copy_constructible_v<Picture> && !std::is_copy_assignable_v<Picture>);
 
 class PictureTest : public MachineTest {
  protected:
