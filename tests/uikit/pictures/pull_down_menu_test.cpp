@@ -5,12 +5,16 @@
 
 #include <cstring>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "tests/uikit/machine_test.h"
 
 namespace uikit::testing {
 namespace {
+
+// Each PullDownMenu owns the saved screen: a copy would free it twice.
+static_assert(!std::is_copy_constructible_v<PullDownMenu> && !std::is_copy_assignable_v<PullDownMenu>);
 
 // A three-item menu at (0, 11), as under the paint program's first title.
 class PullDownMenuTest : public MachineTest {
