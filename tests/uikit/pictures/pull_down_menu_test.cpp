@@ -59,6 +59,7 @@ TEST_F(PullDownMenuTest, DrawsBodyShadowAndItems) {
   EXPECT_EQ(at(kX + 50, kY + 55), 8);   // shadow below
   EXPECT_EQ(at(kX + 5, kY + 12), 15);   // under the text row band
   EXPECT_EQ(highlighted(), std::vector<int>{});
+  EXPECT_TRUE(host().frame().cursor.visible);  // shown again over the open menu
   menu.close();
   EXPECT_EQ(menu.isOpen(), 0);
 }
