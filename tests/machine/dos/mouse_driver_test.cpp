@@ -56,6 +56,31 @@ TEST_F(MouseDriverTest, ResetReportsDriverAndHidesCursorAtScreenCentre) {
   EXPECT_EQ(p.y, 240);
   call(kMouseShowCursor);
   EXPECT_TRUE(cursorVisible());
+
+  // In every mode, text mode too, a reset puts the pointer at the centre of the whole screen in
+  // driver units and lets it reach the screen's last row and (in units) column.
+  const struct {
+    uint8_t mode;
+    Position centre, corner;
+  } modes[] = {
+      {0x12, {320, 240}, {639, 479}},
+      {0x10, {320, 175}, {639, 349}},
+      {0x0E, {320, 100}, {639, 199}},
+      {0x13, {320, 100}, {639, 199}},
+      {VideoMemory::kTextMode, {320, 100}, {639, 199}},
+  };
+  for (const auto& m : modes) {
+    setVideoMode(m.mode);
+    call(kMouseReset);
+    EXPECT_EQ(position().x, m.centre.x) << int(m.mode);
+    EXPECT_EQ(position().y, m.centre.y) << int(m.mode);
+    call(kMouseSetPosition, 0, 1000, 1000);
+    EXPECT_EQ(position().x, m.corner.x) << int(m.mode);
+    EXPECT_EQ(position().y, m.corner.y) << int(m.mode);
+    call(kMouseSetPosition, 0, uint16_t(-5), uint16_t(-5));
+    EXPECT_EQ(position().x, 0) << int(m.mode);
+    EXPECT_EQ(position().y, 0) << int(m.mode);
+  }
 }
 
 TEST_F(MouseDriverTest, WithoutDriverResetAnswersZeroAndNothingElseActs) {

@@ -18,9 +18,14 @@ class ImageBufferTest : public BothDepthsTest {};
 TEST_P(ImageBufferTest, MatchesGetimageAndGivesThePixelsBack) {
   const int bpp = GetParam() ? 8 : 4;
   scribble();
-  for (int w : {1, 2, 7, 8, 9, 33, 300}) {
-    const int h = 5, x0 = 3, y0 = 4;
-    SCOPED_TRACE(w);
+  // Widths and heights on both sides of the header bytes' 8-bit boundary.
+  const struct {
+    int w, h;
+  } sizes[] = {{1, 5}, {2, 5}, {7, 5}, {8, 5}, {9, 5}, {33, 5}, {300, 5}, {256, 2}, {3, 256}};
+  for (const auto [w, h] : sizes) {
+    const int x0 = 3, y0 = 4;
+    if (y0 + h > bgi::getmaxy() + 1) continue;  // taller than the 256-colour screen
+    SCOPED_TRACE(testing::Message() << w << "x" << h);
     std::vector<uint8_t> pixels;
     for (int y = y0; y < y0 + h; ++y)
       for (int x = x0; x < x0 + w; ++x) pixels.push_back(at(x, y));

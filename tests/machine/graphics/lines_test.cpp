@@ -150,7 +150,10 @@ TEST_F(LinesTest, CurrentPositionFollowsLinetoLinerelAndMoves) {
 
 TEST_F(LinesTest, ViewportShiftsAndClips) {
   setcolor(15);
+  moveto(7, 3);
   setviewport(10, 10, 20, 20, 1);
+  EXPECT_EQ(getx(), 0) << "a new viewport puts the current position at its corner";
+  EXPECT_EQ(gety(), 0);
   line(-5, 5, 30, 5);
   rectangle(2, 2, 40, 40);
   std::vector<uint8_t> page0 = snapshot();

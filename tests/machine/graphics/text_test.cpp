@@ -281,10 +281,12 @@ TEST_F(TextTest, VerticalTextTurnsCounterClockwise) {
     outtextxy(0, 0, text);
     settextstyle(font, VERT_DIR, 2);
     EXPECT_EQ(textwidth(text), w);
-    outtextxy(300, 100, text);
+    // Turned, the text's first letter ends on the page's last row.
+    const int top = height() - w;
+    outtextxy(300, top, text);
     for (int u = 0; u < w; ++u)
       for (int v = 0; v < h; ++v)
-        ASSERT_EQ(page()[v * width() + u], page()[(100 + w - 1 - u) * width() + 300 + v])
+        ASSERT_EQ(page()[v * width() + u], page()[(top + w - 1 - u) * width() + 300 + v])
             << font << " at " << u << "," << v;
     EXPECT_EQ(drawn(0, {300, 0, 639, 479}).right, 300 + h - 1)
         << "the descender of j reaches the last column";
@@ -358,12 +360,15 @@ TEST_F(TextTest, SettingsAndTheirErrors) {
   // Before registration the stroked font cannot be chosen: the style stays as it was.
   detail::textSettings().smallFontRegistered = false;
   settextstyle(DEFAULT_FONT, HORIZ_DIR, 2);
-  settextstyle(SMALL_FONT, HORIZ_DIR, 4);
-  EXPECT_EQ(graphresult(), grFontNotFound);
-  settextstyle(TRIPLEX_FONT, HORIZ_DIR, 4);
-  EXPECT_EQ(graphresult(), grFontNotFound);
-  settextstyle(42, HORIZ_DIR, 4);
-  EXPECT_EQ(graphresult(), grInvalidFontNum);
+  // Font numbers 1-4 name fonts that are not linked in; any other number is no font at all.
+  const struct {
+    int font, error;
+  } refused[] = {{SMALL_FONT, grFontNotFound}, {TRIPLEX_FONT, grFontNotFound}, {4, grFontNotFound},
+                 {5, grInvalidFontNum},        {-1, grInvalidFontNum},         {42, grInvalidFontNum}};
+  for (const auto [font, error] : refused) {
+    settextstyle(font, HORIZ_DIR, 4);
+    EXPECT_EQ(graphresult(), error) << font;
+  }
   gettextsettings(&t);
   EXPECT_EQ(t.font, DEFAULT_FONT);
   EXPECT_EQ(t.charsize, 2);

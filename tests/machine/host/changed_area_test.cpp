@@ -54,6 +54,7 @@ TEST(ChangedArea, AllCoversEverythingUntilCleared) {
 
 TEST(Rect, UniteAndIntersect) {
   EXPECT_EQ(unite({0, 0, 0, 0}, {4, 5, 2, 2}), (Rect{4, 5, 2, 2}));
+  EXPECT_EQ(unite({4, 5, 2, 2}, {0, 0, 0, 0}), (Rect{4, 5, 2, 2}));  // a hidden cursor's square adds nothing
   EXPECT_EQ(unite({0, 0, 2, 2}, {4, 5, 2, 2}), (Rect{0, 0, 6, 7}));
   EXPECT_EQ(intersect({0, 0, 10, 10}, {5, -5, 10, 10}), (Rect{5, 0, 5, 5}));
   const Rect apart = intersect({0, 0, 10, 10}, {20, 0, 5, 5});

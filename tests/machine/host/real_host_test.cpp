@@ -33,6 +33,7 @@ class TestHost final : public RealHost {
   std::vector<Wait> waits;
   std::vector<int64_t> shows;
   int64_t wakeAfter = 1000;  // how long an unlimited wait lasts (input came)
+  bool quit = false;         // a quit request (the window closed) waits in the host
 
   using RealHost::queueKey;
   using RealHost::queueMove;
@@ -51,6 +52,9 @@ class TestHost final : public RealHost {
     return true;
   }
   void nap(int64_t, int64_t until, bool) override { t = until; }
+  void checkQuit() override {
+    if (std::exchange(quit, false)) throw ProgramExit{0};
+  }
 };
 
 // A FakeMachine that counts the program's mouse reads and tells a timer deadline.
@@ -216,6 +220,30 @@ TEST_F(RealHostTest, AChangeIsShownBeforeTheHostBlocks) {
     EXPECT_EQ(host.waits[0].forPresent, !allowed) << allowed;
   }
   EXPECT_EQ(host.shows.size(), shown + 1);
+}
+
+// The window closed while the program waited (idle, or in a sleep), with a key typed just before: the
+// program ends as that wait returns, without going on to act on the key.
+TEST_F(RealHostTest, AQuitThatComesDuringAWaitEndsTheProgramAsItReturns) {
+  for (bool sleeping : {false, true}) {
+    host.waits.clear();
+    host.service(false);
+    if (!sleeping) goIdle();
+    host.events = [&] {
+      host.queueKey(0x1C, 13);
+      host.quit = true;
+    };
+    int status = -1;
+    try {
+      if (sleeping)
+        host.sleepUntil(host.now() + 50000);
+      else
+        host.service(true);
+    } catch (const ProgramExit& exit) {
+      status = exit.status;
+    }
+    EXPECT_EQ(status, 0) << (sleeping ? "sleeping" : "idle");
+  }
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <ctime>
+#include <functional>
 #include <stdexcept>
 #include <vector>
 
@@ -50,6 +52,34 @@ TEST(ScriptedHost, LongSleepStopsAtEachWakeTimeTheHookAsksFor) {
   host.setWakeTime(5000);
   host.sleepUntil(3000);
   EXPECT_EQ(seen, (std::vector<int64_t>{2000, 3000}));
+}
+
+// A quit request (the window closed) ends the program with status 0 at its next call, once; one the
+// hook makes at a wake time ends a long sleep there.
+TEST(ScriptedHost, AQuitRequestEndsTheProgramAtTheCallWhereItIsSeen) {
+  ScriptedHost host(0);
+  const auto exitStatus = [](const std::function<void()>& call) {
+    try {
+      call();
+    } catch (const ProgramExit& exit) {
+      return exit.status;
+    }
+    return -1;
+  };
+  host.requestQuit();
+  EXPECT_EQ(exitStatus([&] { host.service(true); }), 0);
+  EXPECT_EQ(exitStatus([&] { host.service(true); }), -1);  // once only
+
+  std::vector<int64_t> seen;
+  host.setWakeTime(250);
+  host.setOnService([&] {
+    seen.push_back(host.now());
+    host.setWakeTime(host.now() + 250);
+    if (host.now() == 500) host.requestQuit();
+  });
+  EXPECT_EQ(exitStatus([&] { host.sleepUntil(2000); }), 0);
+  EXPECT_EQ(host.now(), 500);
+  EXPECT_EQ(seen, (std::vector<int64_t>{250, 500}));
 }
 
 TEST(ScriptedHost, HookNeverRunsInsideItselfAndRecoversFromAThrow) {
@@ -137,6 +167,20 @@ TEST(HeadlessHost, ClockReadsTheLocalTimeOfDay) {
   const int64_t apart = ((current().now() - day.timeOfDay) % kDay + kDay) % kDay;
   EXPECT_TRUE(apart < kSlack || apart > kDay - kSlack) << apart << " µs from the time of day";
   install(nullptr);
+}
+
+// The local day's midnight and the time since it add up to the time now, to the second.
+TEST(HeadlessHost, LocalDayAddsUpToTheTimeNow) {
+  for (int attempt = 0; attempt < 10; ++attempt) {
+    const std::time_t before = std::time(nullptr);
+    const LocalDay day = localDayNow();
+    if (std::time(nullptr) != before) continue;  // the second turned meanwhile
+    EXPECT_EQ(day.midnightEpoch * 1000000 + day.timeOfDay, int64_t(before) * 1000000);
+    EXPECT_GE(day.timeOfDay, 0);
+    EXPECT_LT(day.timeOfDay, int64_t(86400) * 1000000);
+    return;
+  }
+  FAIL() << "the clock's second kept turning";
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace machine::host {
 namespace {
 
@@ -54,12 +56,62 @@ TEST(KeyMap, KeysWithoutTextGiveTheBiosKey) {
   }
 }
 
+// The PC keyboard numbers its keys row by row, left to right: each run of keys below has the codes
+// from its first one on. Keys doubled on the extended keyboard have their twin's code.
 TEST(KeyMap, TextKeysHaveTheirPcScanCodes) {
-  EXPECT_EQ(pcScanCode(SDL_SCANCODE_A), 0x1E);
-  EXPECT_EQ(pcScanCode(SDL_SCANCODE_SPACE), 0x39);
-  EXPECT_EQ(pcScanCode(SDL_SCANCODE_1), 0x02);
-  EXPECT_EQ(pcScanCode(SDL_SCANCODE_KP_7), 0x47);
-  EXPECT_EQ(pcScanCode(SDL_SCANCODE_APPLICATION), 0);
+  struct Run {
+    std::vector<SDL_Scancode> keys;
+    uint8_t first;
+  };
+  const Run runs[] = {
+      {{SDL_SCANCODE_ESCAPE,      SDL_SCANCODE_1,           SDL_SCANCODE_2,
+        SDL_SCANCODE_3,           SDL_SCANCODE_4,           SDL_SCANCODE_5,
+        SDL_SCANCODE_6,           SDL_SCANCODE_7,           SDL_SCANCODE_8,
+        SDL_SCANCODE_9,           SDL_SCANCODE_0,           SDL_SCANCODE_MINUS,
+        SDL_SCANCODE_EQUALS,      SDL_SCANCODE_BACKSPACE,   SDL_SCANCODE_TAB,
+        SDL_SCANCODE_Q,           SDL_SCANCODE_W,           SDL_SCANCODE_E,
+        SDL_SCANCODE_R,           SDL_SCANCODE_T,           SDL_SCANCODE_Y,
+        SDL_SCANCODE_U,           SDL_SCANCODE_I,           SDL_SCANCODE_O,
+        SDL_SCANCODE_P,           SDL_SCANCODE_LEFTBRACKET, SDL_SCANCODE_RIGHTBRACKET,
+        SDL_SCANCODE_RETURN,      SDL_SCANCODE_LCTRL,       SDL_SCANCODE_A,
+        SDL_SCANCODE_S,           SDL_SCANCODE_D,           SDL_SCANCODE_F,
+        SDL_SCANCODE_G,           SDL_SCANCODE_H,           SDL_SCANCODE_J,
+        SDL_SCANCODE_K,           SDL_SCANCODE_L,           SDL_SCANCODE_SEMICOLON,
+        SDL_SCANCODE_APOSTROPHE,  SDL_SCANCODE_GRAVE,       SDL_SCANCODE_LSHIFT,
+        SDL_SCANCODE_BACKSLASH,   SDL_SCANCODE_Z,           SDL_SCANCODE_X,
+        SDL_SCANCODE_C,           SDL_SCANCODE_V,           SDL_SCANCODE_B,
+        SDL_SCANCODE_N,           SDL_SCANCODE_M,           SDL_SCANCODE_COMMA,
+        SDL_SCANCODE_PERIOD,      SDL_SCANCODE_SLASH,       SDL_SCANCODE_RSHIFT,
+        SDL_SCANCODE_KP_MULTIPLY, SDL_SCANCODE_LALT,        SDL_SCANCODE_SPACE,
+        SDL_SCANCODE_CAPSLOCK},
+       0x01},
+      {{SDL_SCANCODE_F1,       SDL_SCANCODE_F2,   SDL_SCANCODE_F3,           SDL_SCANCODE_F4,
+        SDL_SCANCODE_F5,       SDL_SCANCODE_F6,   SDL_SCANCODE_F7,           SDL_SCANCODE_F8,
+        SDL_SCANCODE_F9,       SDL_SCANCODE_F10,  SDL_SCANCODE_NUMLOCKCLEAR, SDL_SCANCODE_SCROLLLOCK,
+        SDL_SCANCODE_KP_7,     SDL_SCANCODE_KP_8, SDL_SCANCODE_KP_9,         SDL_SCANCODE_KP_MINUS,
+        SDL_SCANCODE_KP_4,     SDL_SCANCODE_KP_5, SDL_SCANCODE_KP_6,         SDL_SCANCODE_KP_PLUS,
+        SDL_SCANCODE_KP_1,     SDL_SCANCODE_KP_2, SDL_SCANCODE_KP_3,         SDL_SCANCODE_KP_0,
+        SDL_SCANCODE_KP_PERIOD},
+       0x3B},
+      {{SDL_SCANCODE_NONUSBACKSLASH, SDL_SCANCODE_F11, SDL_SCANCODE_F12}, 0x56},
+      {{SDL_SCANCODE_APPLICATION}, 0},  // no PC key
+  };
+  for (const Run& run : runs) {
+    for (size_t i = 0; i < run.keys.size(); ++i)
+      EXPECT_EQ(pcScanCode(run.keys[i]), run.first == 0 ? 0 : run.first + i)
+          << SDL_GetScancodeName(run.keys[i]);
+  }
+  const SDL_Scancode twins[][2] = {
+      {SDL_SCANCODE_KP_ENTER, SDL_SCANCODE_RETURN}, {SDL_SCANCODE_RCTRL, SDL_SCANCODE_LCTRL},
+      {SDL_SCANCODE_KP_DIVIDE, SDL_SCANCODE_SLASH}, {SDL_SCANCODE_RALT, SDL_SCANCODE_LALT},
+      {SDL_SCANCODE_HOME, SDL_SCANCODE_KP_7},       {SDL_SCANCODE_UP, SDL_SCANCODE_KP_8},
+      {SDL_SCANCODE_PAGEUP, SDL_SCANCODE_KP_9},     {SDL_SCANCODE_LEFT, SDL_SCANCODE_KP_4},
+      {SDL_SCANCODE_RIGHT, SDL_SCANCODE_KP_6},      {SDL_SCANCODE_END, SDL_SCANCODE_KP_1},
+      {SDL_SCANCODE_DOWN, SDL_SCANCODE_KP_2},       {SDL_SCANCODE_PAGEDOWN, SDL_SCANCODE_KP_3},
+      {SDL_SCANCODE_INSERT, SDL_SCANCODE_KP_0},     {SDL_SCANCODE_DELETE, SDL_SCANCODE_KP_PERIOD},
+  };
+  for (const auto& twin : twins)
+    EXPECT_EQ(pcScanCode(twin[0]), pcScanCode(twin[1])) << SDL_GetScancodeName(twin[0]);
   EXPECT_FALSE(textSuppressed(KMOD_LSHIFT | KMOD_RALT | KMOD_NUM | KMOD_CAPS));
   EXPECT_TRUE(textSuppressed(KMOD_RCTRL));
   EXPECT_TRUE(textSuppressed(KMOD_LALT));

@@ -131,6 +131,7 @@ TEST(ViewGeometry, AreaPositionsMapToScreenPixelsAndClampAtTheBorders) {
       {320, 200, tall320, 3, 5, 0, 1},
       {320, 200, tall320, 1279, 959, 319, 199},
       {320, 200, tall320, 640, 480, 160, 100},
+      {640, 480, {0, 0, 0, 0}, 30, 40, 0, 0},  // no picture yet (a window of no size): the top left pixel
   };
   for (const Case& c : cases) {
     const Point p = areaToScreen(c.picture, c.modeW, c.modeH, c.x, c.y);
