@@ -86,15 +86,24 @@ TEST_F(FileAccessTest, SaveWritesTheBytesAndLeavesNothingElse) {
   EXPECT_EQ(entries(), std::set<std::string>{"cut1"});
 }
 
+// The temporary file of a replaced file is named as the caller named the file (a recording's
+// messages tell where it is kept by that name).
 TEST_F(FileAccessTest, SaveInTheCurrentFolderByABareName) {
+  put("kept", "old");
   char* before = getcwd(nullptr, 0);
   ASSERT_EQ(chdir(dir_.c_str()), 0);
   const int result = dos::saveFile("bare", "abc", 3);
+  dos::FileReplacement replacement;
+  const int opened = replacement.open("kept");
+  const std::string temporary = replacement.temporaryPath();
+  replacement.discard();
   ASSERT_EQ(chdir(before), 0);
   std::free(before);
   EXPECT_EQ(result, 0);
   EXPECT_EQ(contents("bare"), "abc");
-  EXPECT_EQ(entries(), std::set<std::string>{"bare"});
+  EXPECT_EQ(opened, 0);
+  EXPECT_EQ(temporary, "kept." + std::to_string(getpid()) + ".part");
+  EXPECT_EQ(entries(), (std::set<std::string>{"bare", "kept"}));
 }
 
 TEST_F(FileAccessTest, SaveReplacesAFileAndKeepsItsPermissions) {
@@ -254,6 +263,32 @@ TEST_F(FileAccessTest, AReplacementWrittenInPiecesAppearsWholeOnCommit) {
   }
   EXPECT_EQ(contents("rec"), "one\ntwo\n");
   EXPECT_EQ(test_support::readText(kept), "three\n");
+}
+
+// A program started with its standard input closed gets descriptor 0 for its first file: a
+// replacement there is open like any other and its pieces arrive, here after stepping past the
+// leftover of an earlier save.
+TEST_F(FileAccessTest, AReplacementOnDescriptorZeroIsOpen) {
+  const std::string leftover = "rec." + std::to_string(getpid()) + ".part";
+  put(leftover, "left by a killed save");
+  const int input = dup(0);
+  ASSERT_GE(input, 0);
+  close(0);
+  dos::FileReplacement file;
+  const int opened = file.open(path("rec").c_str());
+  const bool open = file.isOpen();
+  const int written = file.write("one\n", 4);
+  const int committed = file.commit();
+  const bool openAfter = file.isOpen();
+  dup2(input, 0);
+  close(input);
+  EXPECT_EQ(opened, 0);
+  EXPECT_TRUE(open);
+  EXPECT_EQ(written, 0);
+  EXPECT_EQ(committed, 0);
+  EXPECT_FALSE(openAfter);
+  EXPECT_EQ(contents("rec"), "one\n");
+  EXPECT_EQ(entries(), (std::set<std::string>{"rec", leftover}));
 }
 
 // A name as long as a folder allows still gets a temporary name beside it.

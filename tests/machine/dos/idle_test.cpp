@@ -9,6 +9,7 @@
 #include "machine/dos/keyboard.h"
 #include "machine/dos/mouse_driver.h"
 #include "machine/dos/program.h"
+#include "machine/dos/runtime.h"
 
 namespace dos::testing {
 namespace {
@@ -82,6 +83,81 @@ TEST_F(IdleTest, RepeatedAnswersAreIdle) {
   host_.machine_->modifiersChanged(4);
   peekb(kBiosSegment, kBiosShiftFlags);
   EXPECT_FALSE(host_.lastIdle());
+}
+
+// Polls of different places are told apart: each repeating its own answer is idle, whatever
+// other polls come in between.
+TEST_F(IdleTest, InterleavedPollsEachRepeatingTheirAnswerAreIdle) {
+  MouseRegisters regs;
+  regs.ax = kMouseReset;
+  int33(regs);
+  host_.machine_->modifiersChanged(0x05);
+  auto mouse = [] {
+    MouseRegisters r;
+    r.ax = kMouseGetPosition;
+    int33(r);
+  };
+  const struct {
+    const char* what;
+    void (*first)();
+    void (*second)();
+  } cases[] = {
+      {"the buttons and a shift flags byte", mouse, [] { peekb(kBiosSegment, kBiosShiftFlags); }},
+      {"a byte and the word at the same place", [] { peekb(kBiosSegment, kBiosShiftFlags); },
+       [] { peek(kBiosSegment, kBiosShiftFlags); }},
+      {"words one byte apart", [] { peek(kBiosSegment, 0x16); }, [] { peek(kBiosSegment, 0x17); }},
+      {"bytes one apart", [] { peekb(kBiosSegment, 0x16); }, [] { peekb(kBiosSegment, 0x17); }},
+      {"the first byte and the buttons", [] { peekb(kBiosSegment, 0); }, mouse},
+  };
+  for (const auto& c : cases) {
+    c.first();
+    c.second();
+    c.first();
+    EXPECT_TRUE(host_.lastIdle()) << c.what;
+    c.second();
+    EXPECT_TRUE(host_.lastIdle()) << c.what;
+  }
+}
+
+// Every call that is not a poll does something or waits: the host is told the program is busy (an
+// idle host would hold it back, a spray's dots waiting for the next input), and it is called even
+// when the call takes no time, so its window keeps answering.
+TEST_F(IdleTest, CallsThatAreNotPollsAreBusy) {
+  const struct {
+    const char* what;
+    void (*call)();
+  } cases[] = {
+      {"delay(0)", [] { delay(0); }},
+      {"delay(5)", [] { delay(5); }},
+      {"sleep(0)", [] { dos::sleep(0); }},
+      {"rand", [] { dos::rand(); }},
+      {"srand", [] { dos::srand(7); }},
+      {"osmajor", [] { osmajor(); }},
+      {"osminor", [] { osminor(); }},
+      {"coreleft", [] { coreleft(); }},
+      {"printf", [] { dos::printf("%d", 1); }},
+      {"putchar", [] { dos::putchar('x'); }},
+      {"sound", [] { sound(440); }},
+      {"nosound", [] { nosound(); }},
+      {"getvect", [] { getvect(kTimerVector); }},
+      {"setvect", [] { setvect(0x60, nullptr); }},
+      {"disable", [] { disable(); }},
+      {"enable", [] { enable(); }},
+      {"outportb", [] { outportb(kPicCommand, kEndOfInterrupt); }},
+      {"inportb of the input status", [] { inportb(kInputStatus); }},
+      {"inportb of another port", [] { inportb(0x60); }},
+      {"time", [] { dos::time(nullptr); }},  // last: from here on the program reads the clock
+  };
+  for (const auto& c : cases) {
+    // Idle before: a poll repeating its answer.
+    peekb(kBiosSegment, kBiosShiftFlags);
+    peekb(kBiosSegment, kBiosShiftFlags);
+    ASSERT_TRUE(host_.lastIdle());
+    const size_t before = host_.idle_.size();
+    c.call();
+    ASSERT_GT(host_.idle_.size(), before) << c.what;
+    EXPECT_FALSE(host_.lastIdle()) << c.what;
+  }
 }
 
 // A tick is news for a program that reads the clock, until it has read it; for one that does not,

@@ -56,6 +56,31 @@ TEST_F(MouseDriverTest, ResetReportsDriverAndHidesCursorAtScreenCentre) {
   EXPECT_EQ(p.y, 240);
   call(kMouseShowCursor);
   EXPECT_TRUE(cursorVisible());
+
+  // In every mode, text mode too, a reset puts the pointer at the centre of the whole screen in
+  // driver units and lets it reach the screen's last row and (in units) column.
+  const struct {
+    uint8_t mode;
+    Position centre, corner;
+  } modes[] = {
+      {0x12, {320, 240}, {639, 479}},
+      {0x10, {320, 175}, {639, 349}},
+      {0x0E, {320, 100}, {639, 199}},
+      {0x13, {320, 100}, {639, 199}},
+      {VideoMemory::kTextMode, {320, 100}, {639, 199}},
+  };
+  for (const auto& m : modes) {
+    setVideoMode(m.mode);
+    call(kMouseReset);
+    EXPECT_EQ(position().x, m.centre.x) << int(m.mode);
+    EXPECT_EQ(position().y, m.centre.y) << int(m.mode);
+    call(kMouseSetPosition, 0, 1000, 1000);
+    EXPECT_EQ(position().x, m.corner.x) << int(m.mode);
+    EXPECT_EQ(position().y, m.corner.y) << int(m.mode);
+    call(kMouseSetPosition, 0, uint16_t(-5), uint16_t(-5));
+    EXPECT_EQ(position().x, 0) << int(m.mode);
+    EXPECT_EQ(position().y, 0) << int(m.mode);
+  }
 }
 
 TEST_F(MouseDriverTest, WithoutDriverResetAnswersZeroAndNothingElseActs) {
@@ -94,8 +119,8 @@ TEST_F(MouseDriverTest, ConditionalOffHidesInsideAreaUntilNextShow) {
   call(kMouseReset);
   call(kMouseShowCursor);
   host().movePointer(200, 100);
-  call(kMouseConditionalOff, 0, 120, 120, 80, 80);  // reversed corners: the area is 80-120 both ways
-  EXPECT_TRUE(cursorVisible());                     // outside the area nothing changes
+  call(16, 0, 120, 120, 80, 80);  // conditional off, corners reversed: the area is 80-120 both ways
+  EXPECT_TRUE(cursorVisible());   // outside the area nothing changes
   host().movePointer(80, 120);
   EXPECT_FALSE(cursorVisible());  // entering it hides the cursor...
   host().movePointer(200, 100);
@@ -144,6 +169,14 @@ TEST_F(MouseDriverTest, RangesOrderTheirEndsAndHoldThePosition) {
   call(kMouseSetPosition, 0, 500, 400);
   EXPECT_EQ(position().x, 300);
   EXPECT_EQ(position().y, 200);
+  // A reset gives the whole screen back.
+  call(kMouseReset);
+  call(kMouseSetPosition, 0, 0, 0);
+  EXPECT_EQ(position().x, 0);
+  EXPECT_EQ(position().y, 0);
+  call(kMouseSetPosition, 0, 1000, 1000);
+  EXPECT_EQ(position().x, 639);
+  EXPECT_EQ(position().y, 479);
 }
 
 TEST_F(MouseDriverTest, ButtonsAndPositionFromHost) {

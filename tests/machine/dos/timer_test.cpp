@@ -239,6 +239,9 @@ TEST_F(TimerTest, RetraceBitRisesOncePerFrame) {
   }
   pc().waitForRetrace();
   EXPECT_NE(inportb(kInputStatus) & kInVerticalRetrace, 0);
+  // The VGA's own port and bits, as programs written for it poll them: retrace and no pixels drawn.
+  EXPECT_EQ(inportb(0x3DA), 0x09);
+  EXPECT_EQ(inportb(0x60), 0xFF) << "a port the machine does not model reads as all ones";
 }
 
 // What an idle host may sleep through: the BIOS's ticks while the program does not read the clock,

@@ -216,27 +216,35 @@ TEST_F(ModeTest, DefaultPalettes) {
 
   enterVga256();
   for (int i = 0; i < 16; ++i) EXPECT_EQ(rgb(i), sixteen[i]) << i;
-  // A grey ramp from black to white.
-  EXPECT_EQ(rgb(16), 0x000000);
-  EXPECT_EQ(rgb(31), 0xFFFFFF);
-  for (int i = 17; i < 32; ++i) {
-    dos::Rgb c = video().palette()[i];
-    EXPECT_EQ(c.r, c.g);
-    EXPECT_EQ(c.g, c.b);
-    EXPECT_GT(c.r, video().palette()[i - 1].r);
-  }
+  // A grey ramp from black to white, in the BIOS's uneven steps.
+  const int grey[16] = {0x00, 0x14, 0x20, 0x2C, 0x38, 0x45, 0x51, 0x61,
+                        0x71, 0x82, 0x92, 0xA2, 0xB6, 0xCB, 0xE3, 0xFF};
+  for (int i = 0; i < 16; ++i) EXPECT_EQ(rgb(16 + i), grey[i] * 0x010101) << 16 + i;
+  // Nine wheels of 24 hues, by brightness and then by saturation; each begins at blue and turns
+  // towards magenta, its red rising through the wheel's levels.
+  const struct {
+    int first, rgb[4];
+  } wheels[] = {
+      {32, {0x0000FF, 0x4100FF, 0x7D00FF, 0xBE00FF}},  {56, {0x7D7DFF, 0x9E7DFF, 0xBE7DFF, 0xDF7DFF}},
+      {80, {0xB6B6FF, 0xC7B6FF, 0xDBB6FF, 0xEBB6FF}},  {104, {0x000071, 0x1C0071, 0x380071, 0x550071}},
+      {128, {0x383871, 0x453871, 0x553871, 0x613871}}, {152, {0x515171, 0x595171, 0x615171, 0x695171}},
+      {176, {0x000041, 0x100041, 0x200041, 0x300041}}, {200, {0x202041, 0x282041, 0x302041, 0x382041}},
+      {224, {0x2C2C41, 0x302C41, 0x342C41, 0x3C2C41}},
+  };
+  for (const auto& wheel : wheels)
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(rgb(wheel.first + k), wheel.rgb[k]) << wheel.first + k;
   struct Named {
     int n, rgb;
   };
   const Named named[] = {
-      {32, 0x0000FF},   // strong blue
-      {40, 0xFF0000},   // strong red
-      {44, 0xFFFF00},   // strong yellow
-      {48, 0x00FF00},   // strong green
-      {56, 0x7D7DFF},   // light blue
-      {68, 0xFFFF7D},   // light yellow
-      {104, 0x000071},  // dark blue
-      {176, 0x000041},  // darkest blue
+      {36, 0xFF00FF},  // strong magenta
+      {37, 0xFF00BE},  // on from magenta towards red
+      {40, 0xFF0000},  // strong red
+      {44, 0xFFFF00},  // strong yellow
+      {48, 0x00FF00},  // strong green
+      {52, 0x00FFFF},  // strong cyan
+      {53, 0x00BEFF},  // on from cyan back towards blue
+      {68, 0xFFFF7D},  // light yellow
       {248, 0x000000}, {255, 0x000000},
   };
   for (const Named& c : named) EXPECT_EQ(rgb(c.n), c.rgb) << c.n;

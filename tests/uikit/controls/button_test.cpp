@@ -32,6 +32,11 @@ TEST_F(ButtonTest, SizesFollowTheLabelOrTheMode) {
   EXPECT_EQ(text.width, 58);
   EXPECT_EQ(text.height, 20);
   EXPECT_STREQ(text.label, "  OK  ");
+  // A longer label keeps its first 39 characters, and the button is sized to them.
+  Button longer;
+  longer.init(0, 0, "0123456789012345678901234567890123456789ABCDE", 0);
+  EXPECT_STREQ(longer.label, "012345678901234567890123456789012345678");
+  EXPECT_EQ(longer.width, 39 * 8 + 10);
   Button small;
   small.init(10, 10, "none", 1);
   EXPECT_EQ(small.width, 24);

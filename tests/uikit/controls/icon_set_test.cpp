@@ -97,6 +97,10 @@ TEST_F(IconSetTest, ReadsAndDrawsEveryFrameInItsFrame) {
   EXPECT_TRUE(allOf(100, 80, 131, 111, ~frameColour(0) & 15));
   set.drawFrame(2);
   EXPECT_EQ(set.isSelected(), 0);
+  // Read again, a selected set starts unselected.
+  set.select();
+  set.init(100, 80, "wheel");
+  EXPECT_EQ(set.isSelected(), 0);
 }
 
 TEST_F(IconSetTest, ReadsThe256ColourLayout) {

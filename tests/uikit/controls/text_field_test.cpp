@@ -275,12 +275,20 @@ TEST_F(TextFieldTest, EditRunsUntilEnterOrEscAndLeavesTheLineErased) {
 }
 
 TEST_F(TextFieldTest, EditOrArrowAndEditOrClickStopOnTheirOwnEvents) {
+  // Each ends with the cursor line shown by the typing erased.
+  auto lineErased = [this] { return allOf(field.cursorLineX, kY - 6, field.cursorLineX, kY + 6, 7); };
+  type("ab");
+  ASSERT_FALSE(lineErased());
   host().typeKey(80, 0);
   field.editOrArrow();
   EXPECT_EQ(field.downPressed(), 1);
+  EXPECT_TRUE(lineErased());
+  type("c");
+  ASSERT_FALSE(lineErased());
   host().setButtons(1);
   field.editOrClick();
   EXPECT_EQ(field.enterPressed() + field.escPressed() + field.upPressed() + field.downPressed(), 0);
+  EXPECT_TRUE(lineErased());
 }
 
 TEST_F(TextFieldTest, ResetEmptiesTheFieldAndKeepsItsSize) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "tests/uikit/machine_test.h"
@@ -77,6 +78,24 @@ TEST_F(DialogTest, ShowsMessageAndButtonsWhileWaiting) {
   script.key(1, 27);
   EXPECT_EQ(dialog.run(), 0);
   EXPECT_TRUE(looked);
+}
+
+TEST_F(DialogTest, AMessageKeepsItsFirst89Characters) {
+  // The screen while the dialog waits, answered with Esc.
+  auto shown = [this](const std::string& message) {
+    Dialog dialog;
+    dialog.init(kX, kY, message.c_str());
+    InputScript script(host());
+    std::vector<uint8_t> seen;
+    script.then([&] { seen = page(); }).key(1, 27);
+    EXPECT_EQ(dialog.run(), 0);
+    return seen;
+  };
+  std::string text;
+  for (int i = 0; i < 100; ++i) text += static_cast<char>('A' + i % 26);
+  const std::vector<uint8_t> whole = shown(text.substr(0, 89));
+  EXPECT_EQ(shown(text), whole);
+  EXPECT_NE(shown(text.substr(0, 88)), whole);
 }
 
 }  // namespace

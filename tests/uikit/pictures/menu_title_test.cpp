@@ -47,13 +47,16 @@ TEST_F(MenuTitleTest, PointerOverTheBoxInclusive) {
   title.init(50, 0, 0, 15, 15, 0, "Main");
   MenuTitle empty;
   empty.init(200, 20, 0, 15, 15, 0, "");
+  MenuTitle longer;  // keeps 19 characters: box to x 100 + 19 * 8 + 8
+  longer.init(100, 40, 0, 15, 15, 0, "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
   struct Case {
     MenuTitle* title;
     int x, y, over;
   };
-  const Case cases[] = {{&title, 50, 0, 1},   {&title, 90, 10, 1},  {&title, 91, 5, 0},
-                        {&title, 70, 11, 0},  {&title, 49, 5, 0},   {&empty, 200, 20, 1},
-                        {&empty, 208, 30, 1}, {&empty, 209, 25, 0}, {&empty, 204, 31, 0}};
+  const Case cases[] = {{&title, 50, 0, 1},    {&title, 90, 10, 1},  {&title, 91, 5, 0},
+                        {&title, 70, 11, 0},   {&title, 49, 5, 0},   {&empty, 200, 20, 1},
+                        {&empty, 208, 30, 1},  {&empty, 209, 25, 0}, {&empty, 204, 31, 0},
+                        {&longer, 260, 45, 1}, {&longer, 261, 45, 0}};
   for (const Case& c : cases) {
     host().movePointer(c.x, c.y);
     EXPECT_EQ(c.title->isPointerOver(), c.over) << c.x << "," << c.y;

@@ -101,6 +101,50 @@ TEST_F(MouseTest, EveryShapeReachesTheDriverWithItsHotSpot) {
   }
 }
 
+TEST_F(MouseTest, EveryShapeLooksAsDrawnAroundItsHotSpot) {
+  // What the user sees of each shape over a screen of colour 5: white, black and inverted (10)
+  // pixels, all within the 16x16 square placed by the hot spot.
+  struct Look {
+    int16_t shape;
+    int white, black, inverted, hotX, hotY;
+  };
+  const Look looks[] = {
+      {1, 92, 44, 0, 7, 0},  {2, 0, 0, 4, 7, 7},    {3, 35, 59, 0, 1, 14},  {4, 20, 60, 0, 7, 8},
+      {5, 54, 39, 0, 2, 1},  {6, 55, 107, 6, 5, 0}, {7, 60, 89, 0, 0, 0},   {8, 49, 114, 0, 7, 7},
+      {9, 62, 162, 0, 7, 7}, {10, 0, 0, 30, 7, 11}, {11, 66, 53, 3, 2, 14}, {12, 0, 0, 56, 0, 2},
+      {13, 42, 78, 0, 0, 9}, {14, 0, 0, 47, 8, 7},  {15, 38, 76, 0, 7, 7},  {16, 0, 0, 63, 1, 8},
+  };
+  start(testing::Mode::VgaHigh);
+  screen.clear(5);
+  mouse.show();
+  host().movePointer(100, 100);
+  for (const Look& look : looks) {
+    SCOPED_TRACE(look.shape);
+    mouse.setShape(look.shape);
+    const machine::host::Frame frame = host().frame();
+    ASSERT_TRUE(frame.cursor.visible);
+    int white = 0, black = 0, inverted = 0, outside = 0;
+    for (int y = 70; y < 130; ++y) {
+      for (int x = 70; x < 130; ++x) {
+        const int c = machine::host::seenColour(frame, x, y);
+        if (c == 5) continue;
+        const int col = x - (100 - look.hotX), row = y - (100 - look.hotY);
+        if (col < 0 || col > 15 || row < 0 || row > 15) {
+          ++outside;
+        } else {
+          white += c == 15;
+          black += c == 0;
+          inverted += c == 10;
+        }
+      }
+    }
+    EXPECT_EQ(white, look.white);
+    EXPECT_EQ(black, look.black);
+    EXPECT_EQ(inverted, look.inverted);
+    EXPECT_EQ(outside, 0);
+  }
+}
+
 TEST_F(MouseTest, SetShapeSkipsTheDriverForTheCurrentShapeAndIgnoresUnknownNumbers) {
   startHigh();
   mouse.setShape(3);

@@ -81,6 +81,22 @@ TEST_F(SoundQueueTest, LastToneGoesOnSoundingUntilRemoved) {
   EXPECT_EQ(log().back().hz, 0u);  // removal switches the speaker off
 }
 
+TEST_F(SoundQueueTest, ANewQueueNeverPlaysWhatAnEarlierOneLeftWaiting) {
+  {
+    SoundQueue first;
+    first.play(600, 100);
+    first.play(650, 100);
+    dos::delay(20);
+    ASSERT_EQ(log().back().hz, 600u);
+  }
+  const size_t before = log().size();
+  SoundQueue second;
+  second.play(900, 0);
+  dos::delay(100);
+  ASSERT_EQ(log().size(), before + 1);
+  EXPECT_EQ(log().back().hz, 900u);
+}
+
 TEST_F(SoundQueueTest, ClearSilencesOnceTheCurrentToneHasRunOut) {
   SoundQueue queue;
   queue.play(800, 50);
