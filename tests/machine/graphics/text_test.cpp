@@ -267,6 +267,16 @@ TEST_F(TextTest, UnprintableCodesDrawAPlaceholder) {
     cleardevice();
     outtextxy(50, 50, "   ");
     EXPECT_EQ(drawn(), kEmpty) << "spaces draw nothing";
+    // Every printable character from '!' to '~' has a glyph of its own.
+    cleardevice();
+    outtextxy(50, 50, "\x7f");
+    const std::string placeholder = region(50, 50, textwidth("~"), textheight("~"));
+    for (char code = '!'; code <= '~'; ++code) {
+      cleardevice();
+      const char text[] = {code, '\0'};
+      outtextxy(50, 50, text);
+      EXPECT_NE(region(50, 50, textwidth("~"), textheight("~")), placeholder) << font << " " << code;
+    }
   }
 }
 
@@ -328,8 +338,10 @@ TEST_F(TextTest, SettingsAndTheirErrors) {
   settextstyle(SMALL_FONT, VERT_DIR, 4);
   settextjustify(CENTER_TEXT, BOTTOM_TEXT);
   EXPECT_EQ(graphresult(), grOk);
-  settextjustify(3, TOP_TEXT);  // not a justification: ignored
-  EXPECT_EQ(graphresult(), grError);
+  for (const auto& [horiz, vert] : {std::pair{3, 2}, {-1, 2}, {0, 3}, {0, -1}}) {
+    settextjustify(horiz, vert);  // not a justification: ignored
+    EXPECT_EQ(graphresult(), grError) << horiz << "," << vert;
+  }
   settextstyle(DEFAULT_FONT, 7, 0);  // unknown direction kept, size raised to 1
   gettextsettings(&t);
   EXPECT_EQ(t.font, DEFAULT_FONT);
