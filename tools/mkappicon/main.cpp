@@ -4,11 +4,9 @@
 // square of its top-left pixel's colour; the square is then enlarged or reduced by nearest-neighbour
 // sampling, so the icon's pixels stay sharp. Exit status 0, or 1 with the cause on standard error.
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -20,6 +18,7 @@ namespace png = machine::host::png;
 namespace {
 
 constexpr int kMaxSize = 1024;
+constexpr size_t kLargestInput = size_t(64) << 20;  // bytes; far beyond any icon
 
 int fail(const std::string& message) {
   std::fprintf(stderr, "mkappicon: %s\n", message.c_str());
@@ -50,11 +49,14 @@ png::IndexedImage iconOfSize(const png::DecodedImage& in, int size) {
 
 int main(int argc, char** argv) {
   if (argc != 4) return fail("usage: mkappicon IN.png OUT.png SIZE");
-  const int size = std::atoi(argv[3]);
-  if (size < 1 || size > kMaxSize) return fail(std::string("size must be 1 to 1024, not ") + argv[3]);
-  std::ifstream file(argv[1], std::ios::binary);
-  const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  if (!file.good() && !file.eof()) return fail(std::string("cannot read ") + argv[1]);
+  int size = 0;
+  const char* sizeEnd = argv[3] + std::strlen(argv[3]);
+  const auto [parsed, ec] = std::from_chars(argv[3], sizeEnd, size);
+  if (ec != std::errc() || parsed != sizeEnd || size < 1 || size > kMaxSize)
+    return fail(std::string("size must be 1 to 1024, not ") + argv[3]);
+  std::vector<uint8_t> bytes;
+  if (const int failed = dos::readWholeFile(argv[1], kLargestInput, bytes))
+    return fail(std::string("cannot read ") + argv[1] + ": " + dos::readFailure(failed, kLargestInput));
   png::DecodedImage image;
   std::string error;
   if (!png::decode(bytes.data(), bytes.size(), png::Limits{}, &image, &error)) {

@@ -56,6 +56,10 @@ TEST_F(BiosTest, TickCountWrapsAtMidnightAndSetsTheFlag) {
   EXPECT_EQ(after, ticksAt(host().now()) - kTicksPerDay);
   EXPECT_LT(after, 30u);
   EXPECT_EQ(peekb(kBiosSegment, 0x70), 1);
+  host().setModifiers(0x03);
+  start(day - kSecond);
+  EXPECT_EQ(peekb(kBiosSegment, 0x70), 0) << "a program started afresh has seen no midnight";
+  EXPECT_EQ(peekb(kBiosSegment, kBiosShiftFlags), 0) << "nor a shift key";
 }
 
 TEST_F(BiosTest, ShiftFlagsAndVideoModeBytes) {
@@ -75,6 +79,11 @@ TEST_F(BiosTest, ShiftFlagsAndVideoModeBytes) {
 TEST_F(BiosTest, RealModeAddressing) {
   host().setModifiers(0x05);
   EXPECT_EQ(peekb(0, 0x417), 0x05);
+  setVideoMode(0x12);
+  EXPECT_EQ(peekb(0, 0x449), 0x12);
+  host().advance(24LL * 3600 * kSecond);
+  EXPECT_EQ(peekb(0, 0x470), 1);
+  EXPECT_EQ(uint32_t(peek(0, 0x46E)) << 16 | peek(0, 0x46C), ticks());
   EXPECT_EQ(peek(0, 0x46E), peek(kBiosSegment, kBiosTickCount + 2));
   EXPECT_EQ(peekb(0xB800, 0), 0);
   EXPECT_EQ(peek(kBiosSegment, 0x16), 0x0500);  // the shift flags as the high byte of a word

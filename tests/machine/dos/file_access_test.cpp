@@ -266,8 +266,11 @@ TEST_F(FileAccessTest, AReplacementWrittenInPiecesAppearsWholeOnCommit) {
 }
 
 // A program started with its standard input closed gets descriptor 0 for its first file: a
-// replacement there is open like any other and its pieces arrive.
+// replacement there is open like any other and its pieces arrive, here after stepping past the
+// leftover of an earlier save.
 TEST_F(FileAccessTest, AReplacementOnDescriptorZeroIsOpen) {
+  const std::string leftover = "rec." + std::to_string(getpid()) + ".part";
+  put(leftover, "left by a killed save");
   const int input = dup(0);
   ASSERT_GE(input, 0);
   close(0);
@@ -285,6 +288,7 @@ TEST_F(FileAccessTest, AReplacementOnDescriptorZeroIsOpen) {
   EXPECT_EQ(committed, 0);
   EXPECT_FALSE(openAfter);
   EXPECT_EQ(contents("rec"), "one\n");
+  EXPECT_EQ(entries(), (std::set<std::string>{"rec", leftover}));
 }
 
 // A name as long as a folder allows still gets a temporary name beside it.

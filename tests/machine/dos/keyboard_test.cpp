@@ -80,6 +80,10 @@ TEST_F(KeyboardTest, AttachEmptiesTheBuffer) {
   host().typeKey(0x1E, 'a');
   start(machine::host::ScriptedHost::kEightOClock);
   EXPECT_EQ(kbhit(), 0);
+  host().typeKey(72, 0);
+  EXPECT_EQ(getch(), 0);  // an extended key half read: its scan code is forgotten too
+  start(machine::host::ScriptedHost::kEightOClock);
+  EXPECT_EQ(kbhit(), 0);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <zlib.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace machine::host::png {
@@ -230,32 +231,68 @@ TEST(PngImage, ChunksPastTheFileAndDataPastTheRowsAreRefused) {
   }
 }
 
-// Interlaced pictures hold their rows pass by pass: each size and depth reads back whole.
-TEST(PngImage, InterlacedPicturesOfEverySizeAreRead) {
-  for (auto [w, h, depth] : {std::tuple{1, 1, 8}, {3, 5, 8}, {9, 9, 1}, {17, 2, 16}, {8, 8, 4}, {2, 13, 2}}) {
-    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h) + " at " + std::to_string(depth) + " bits");
-    std::vector<uint8_t> bytes;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png_create_info_struct(png);
-    png_set_write_fn(
-        png, &bytes,
-        [](png_structp p, png_bytep data, size_t n) {
-          auto* out = static_cast<std::vector<uint8_t>*>(png_get_io_ptr(p));
-          out->insert(out->end(), data, data + n);
-        },
-        nullptr);
-    png_set_IHDR(png, info, png_uint_32(w), png_uint_32(h), depth, PNG_COLOR_TYPE_GRAY, PNG_INTERLACE_ADAM7,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(png, info);
-    const size_t rowBytes = (size_t(w) * size_t(depth) + 7) / 8;
-    std::vector<uint8_t> pixels(rowBytes * size_t(h));
-    for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = uint8_t(i * 37 + 11);
-    std::vector<png_bytep> rows;
-    for (int y = 0; y < h; ++y) rows.push_back(pixels.data() + size_t(y) * rowBytes);
-    png_write_image(png, rows.data());
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
+// An interlaced grey PNG of w x h at `depth` bits, written by libpng, with its pixel bytes; with
+// `extra` bytes more image data than its rows hold.
+std::vector<uint8_t> interlacedGrey(int w, int h, int depth, std::vector<uint8_t>* pixels, size_t extra = 0) {
+  std::vector<uint8_t> bytes;
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png_create_info_struct(png);
+  png_set_write_fn(
+      png, &bytes,
+      [](png_structp p, png_bytep data, size_t n) {
+        auto* out = static_cast<std::vector<uint8_t>*>(png_get_io_ptr(p));
+        out->insert(out->end(), data, data + n);
+      },
+      nullptr);
+  png_set_IHDR(png, info, png_uint_32(w), png_uint_32(h), depth, PNG_COLOR_TYPE_GRAY, PNG_INTERLACE_ADAM7,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_write_info(png, info);
+  const size_t rowBytes = (size_t(w) * size_t(depth) + 7) / 8;
+  pixels->resize(rowBytes * size_t(h));
+  for (size_t i = 0; i < pixels->size(); ++i) (*pixels)[i] = uint8_t(i * 37 + 11);
+  std::vector<png_bytep> rows;
+  for (int y = 0; y < h; ++y) rows.push_back(pixels->data() + size_t(y) * rowBytes);
+  png_write_image(png, rows.data());
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  if (extra == 0) return bytes;
+  // The same file with its image data inflated, lengthened and packed again in one IDAT.
+  std::vector<uint8_t> packed;
+  size_t at = 8, firstData = 0;
+  while (at + 12 <= bytes.size()) {
+    const uint32_t length =
+        uint32_t(bytes[at]) << 24 | uint32_t(bytes[at + 1]) << 16 | bytes[at + 2] << 8 | bytes[at + 3];
+    if (std::string(bytes.begin() + ptrdiff_t(at + 4), bytes.begin() + ptrdiff_t(at + 8)) == "IDAT") {
+      if (firstData == 0) firstData = at;
+      packed.insert(packed.end(), bytes.begin() + ptrdiff_t(at + 8),
+                    bytes.begin() + ptrdiff_t(at + 8 + length));
+    }
+    at += 12 + length;
+  }
+  std::vector<uint8_t> data(1 << 20);
+  uLongf size = uLongf(data.size());
+  EXPECT_EQ(uncompress(data.data(), &size, packed.data(), uLong(packed.size())), Z_OK);
+  data.resize(size + extra);
+  std::vector<uint8_t> repacked(compressBound(uLong(data.size())));
+  size = uLongf(repacked.size());
+  EXPECT_EQ(compress2(repacked.data(), &size, data.data(), uLong(data.size()), 9), Z_OK);
+  repacked.resize(size);
+  std::vector<uint8_t> out(bytes.begin(), bytes.begin() + ptrdiff_t(firstData));
+  for (const auto& c : {chunk("IDAT", repacked), chunk("IEND", {})})
+    out.insert(out.end(), c.begin(), c.end());
+  return out;
+}
 
+// Interlaced pictures hold their rows pass by pass: each size and depth reads back whole, and a
+// byte of image data past the last pass's rows is refused.
+TEST(PngImage, InterlacedPicturesOfEverySizeAreRead) {
+  std::vector<std::tuple<int, int, int>> sizes = {{9, 9, 1}, {17, 2, 16}, {8, 8, 4}, {2, 13, 2}};
+  for (int w = 1; w <= 16; ++w)
+    for (int h = 1; h <= 16; ++h) sizes.emplace_back(w, h, 8);
+  for (auto [w, h, depth] : sizes) {
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h) + " at " + std::to_string(depth) + " bits");
+    std::vector<uint8_t> pixels;
+    const std::vector<uint8_t> bytes = interlacedGrey(w, h, depth, &pixels);
     DecodedImage image;
     std::string error;
     ASSERT_TRUE(decode(bytes.data(), bytes.size(), Limits{}, &image, &error)) << error;
@@ -264,6 +301,10 @@ TEST(PngImage, InterlacedPicturesOfEverySizeAreRead) {
     // The first pixel's grey, from its top bits.
     const int top = depth == 16 ? pixels[0] : (pixels[0] >> (8 - depth)) * 255 / ((1 << depth) - 1);
     EXPECT_EQ(image.rgba[0].r, top);
+
+    const std::vector<uint8_t> longer = interlacedGrey(w, h, depth, &pixels, 1);
+    EXPECT_FALSE(decode(longer.data(), longer.size(), Limits{}, &image, &error));
+    EXPECT_NE(error.find("the image data runs past the rows"), std::string::npos) << error;
   }
 }
 
@@ -284,14 +325,24 @@ TEST(PngImage, PicturesThatCannotBeWrittenAreRefused) {
 }
 
 TEST(PngImage, RgbPicturesLeaveTheAlphaByteOut) {
-  const uint32_t argb[] = {0xFF102030u, 0x00405060u};
-  std::vector<uint8_t> bytes;
-  std::string error;
-  ASSERT_TRUE(encodeRgb(2, 1, argb, &bytes, &error)) << error;
-  DecodedImage image;
-  ASSERT_TRUE(decode(bytes.data(), bytes.size(), Limits{}, &image, &error)) << error;
-  EXPECT_EQ(image.rgba[0], (Rgba8{0x10, 0x20, 0x30, 255}));
-  EXPECT_EQ(image.rgba[1], (Rgba8{0x40, 0x50, 0x60, 255}));
+  for (auto [w, h] : {std::pair{2, 1}, {3, 5}, {1, 7}}) {
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+    std::vector<uint32_t> argb;
+    for (int i = 0; i < w * h; ++i)
+      argb.push_back(uint32_t(i & 1 ? 0x00 : 0xFF) << 24 | uint32_t(i) * 0x0A1B2Cu);
+    std::vector<uint8_t> bytes;
+    std::string error;
+    ASSERT_TRUE(encodeRgb(w, h, argb.data(), &bytes, &error)) << error;
+    DecodedImage image;
+    ASSERT_TRUE(decode(bytes.data(), bytes.size(), Limits{}, &image, &error)) << error;
+    EXPECT_FALSE(image.indexed);
+    ASSERT_EQ(image.width, w);
+    ASSERT_EQ(image.height, h);
+    for (size_t i = 0; i < argb.size(); ++i) {
+      const uint32_t c = argb[i];
+      ASSERT_EQ(image.rgba[i], (Rgba8{uint8_t(c >> 16), uint8_t(c >> 8), uint8_t(c), 255})) << i;
+    }
+  }
 }
 
 }  // namespace

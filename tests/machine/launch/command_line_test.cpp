@@ -147,6 +147,7 @@ TEST(CommandLine, ReplayFilesGoWithAReplay) {
       {{"--no-cursor", "--wav", "a.wav"}, true, "are for --gif", {}},
       {{"--gif", "a.gif", "--fps", "0"}, true, "1 to 50", {}},
       {{"--gif", "a.gif", "--fps", "51"}, true, "1 to 50", {}},
+      {{"--gif", "a.gif", "--fps", "12x"}, true, "'12x'", {}},
       {{"--gif", "a.gif", "--speed", "0"}, true, "0.01 to 1000", {}},
       {{"--gif", "a.gif", "--speed", "2x"}, true, "'2x'", {}},
       {{"--gif", "a.gif", "--speed", "nan"}, true, "'nan'", {}},

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Screenshots: the page through its palette without the cursor, under a name that is never reused.
+// Screenshots: the page through its palette without the cursor, under a name that is never reused;
+// the capture key's GIF, timed from its first frame.
 #include "machine/launch/screenshot.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +11,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "machine/launch/window_capture.h"
 #include "tests/support/file_bytes.h"
+#include "tests/support/gif_frames.h"
 
 namespace machine::launch {
 namespace {
@@ -131,6 +134,44 @@ TEST_F(ScreenshotTest, FailuresSayWhyAndLeaveNoFile) {
     EXPECT_EQ(readOnly.error, "Permission denied");
   }
   EXPECT_TRUE(fs::is_empty(folder_));
+}
+
+// The host's clock is far from 0 when a capture starts: the GIF's time starts at its first frame,
+// each picture shows until the next, and a capture ends itself at 30 minutes and says so.
+TEST_F(ScreenshotTest, ACaptureIsTimedFromItsFirstFrameAndStopsAtThirtyMinutes) {
+  constexpr int64_t kStart = 3600LL * 1000000;  // µs of the host's clock
+  constexpr int64_t kSecond = 1000000;
+  Frame f = frame(8, 4, 0x0F);
+  f.changed.addAll();
+  struct Case {
+    int64_t second, finish;  // µs after the first frame
+    bool secondTaken;
+    const char* stopped;
+    int centiseconds;  // the GIF's length
+  };
+  const Case cases[] = {
+      {2 * kSecond, 3 * kSecond, true, "", 300},
+      {30 * 60 * kSecond, 31 * 60 * kSecond, false, "it stops at 30 minutes", 30 * 60 * 100},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stopped);
+    SavedScreenshot started;
+    const std::unique_ptr<host::FrameCapture> capture =
+        WindowCapture::start(folder_.string(), "paintbox", when(), &started);
+    ASSERT_TRUE(capture != nullptr) << started.error;
+    ASSERT_TRUE(started.ok);
+    pixels_[0] = 1;
+    EXPECT_TRUE(capture->add(f, kStart));
+    pixels_[0] = 2;
+    EXPECT_EQ(capture->add(f, kStart + c.second), c.secondTaken);
+    const SavedScreenshot saved = capture->finish(kStart + c.finish);
+    ASSERT_TRUE(saved.ok) << saved.error;
+    EXPECT_EQ(saved.name, started.name);
+    EXPECT_EQ(saved.error, c.stopped);
+    const test_support::GifMovie gif = test_support::decodeGif(test_support::readBytes(folder_ / saved.name));
+    ASSERT_TRUE(gif.ok) << gif.error;
+    EXPECT_EQ(gif.totalDelay(), c.centiseconds);
+  }
 }
 
 }  // namespace

@@ -335,6 +335,24 @@ TEST(ScenarioParser, KeysAndTypedTextGiveBiosCodes) {
   EXPECT_EQ(s.actions[9].as<Hold>()->modifiers, 0x03);
   ASSERT_NE(s.actions[10].as<Free>(), nullptr);
   EXPECT_EQ(s.actions[10].as<Free>()->modifiers, 0x08);
+
+  // Every named key gives the PC's scan code (extended keys with character 0), whatever its case.
+  const struct {
+    const char* name;
+    int scan, character;
+  } named[] = {{"Enter", 28, 13}, {"esc", 1, 27},   {"Backspace", 14, 8}, {"TAB", 15, 9},  {"Delete", 83, 0},
+               {"Insert", 82, 0}, {"Home", 71, 0},  {"End", 79, 0},       {"PgUp", 73, 0}, {"pgdn", 81, 0},
+               {"Left", 75, 0},   {"Right", 77, 0}, {"Up", 72, 0},        {"Down", 80, 0}, {"F1", 59, 0},
+               {"F2", 60, 0},     {"F3", 61, 0},    {"F4", 62, 0},        {"F5", 63, 0},   {"f6", 64, 0},
+               {"F7", 65, 0},     {"F8", 66, 0},    {"F9", 67, 0},        {"F10", 68, 0}};
+  for (const auto& k : named) {
+    const Scenario one = parsed(std::string("key ") + k.name + "\n");
+    ASSERT_EQ(one.actions.size(), 1u) << k.name;
+    const Key* key = one.actions[0].as<Key>();
+    ASSERT_NE(key, nullptr) << k.name;
+    EXPECT_EQ(key->scanCode, k.scan) << k.name;
+    EXPECT_EQ(key->character, k.character) << k.name;
+  }
 }
 
 TEST(ScenarioParser, StartSettingsAndExpectations) {

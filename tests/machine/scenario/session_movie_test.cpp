@@ -151,6 +151,23 @@ TEST(SessionMovie, TheWavSoundsTheSpeakerFromItsChangeToItsChange) {
   EXPECT_EQ(std::string(made.wav.begin(), made.wav.begin() + 4), "RIFF");
   EXPECT_EQ(std::string(made.wav.begin() + 8, made.wav.begin() + 16), "WAVEfmt ");
   EXPECT_EQ(made.wav.size(), 44u + 2 * 132300);
+  // The fields a player reads: the sizes of the file (after its first 8 bytes) and of the samples,
+  // one channel at 44100 samples and 88200 bytes a second, 2 bytes of 16 bits a sample.
+  auto word = [&](size_t at) {
+    return uint32_t(made.wav[at] | made.wav[at + 1] << 8 | made.wav[at + 2] << 16 |
+                    uint32_t(made.wav[at + 3]) << 24);
+  };
+  auto half = [&](size_t at) { return made.wav[at] | made.wav[at + 1] << 8; };
+  EXPECT_EQ(word(4), made.wav.size() - 8);
+  EXPECT_EQ(std::string(made.wav.begin() + 36, made.wav.begin() + 40), "data");
+  EXPECT_EQ(word(40), made.wav.size() - 44);
+  EXPECT_EQ(word(16), 16u);
+  EXPECT_EQ(half(20), 1);
+  EXPECT_EQ(half(22), 1);
+  EXPECT_EQ(word(24), 44100u);
+  EXPECT_EQ(word(28), 88200u);
+  EXPECT_EQ(half(32), 2);
+  EXPECT_EQ(half(34), 16);
   // The two beeps: on and off, twice.
   ASSERT_EQ(made.speaker.size(), 4u);
   const size_t samples = (made.wav.size() - 44) / 2;

@@ -76,6 +76,8 @@ printf 'format btn640\nkey X 16\nframe\nX\n' >"$work/colour_beyond_mode.txt"
 check_refused colour_beyond_mode 4
 printf 'format btn640\n..\n' >"$work/row_before_frame.txt"
 check_refused row_before_frame 2
+printf 'format btn640\n frame\n.\n' >"$work/indented_frame.txt"  # a directive starts its line
+check_refused indented_frame 2
 
 [ "$failures" -eq 0 ] && echo "mkpicture: all cases passed"
 checks_done
