@@ -28,7 +28,11 @@ class RecordingHost final : public machine::host::Host {
     now_ += 20;
     ++interruptCalls_;
   }
-  void sleepUntil(int64_t time) override { now_ = std::max(now_, time); }
+  void sleepUntil(int64_t time) override {
+    now_ = std::max(now_, time);
+    ++sleeps_;
+  }
+  bool sleepsThroughQuietInterrupts() override { return passQuiet_; }
   bool mousePresent() override { return true; }
   void displayOpened(int, int) override {}
   void displayClosed() override {}
@@ -40,6 +44,8 @@ class RecordingHost final : public machine::host::Host {
   int64_t now_ = 1000000;
   std::vector<bool> idle_;
   int interruptCalls_ = 0;
+  int sleeps_ = 0;
+  bool passQuiet_ = false;
 };
 
 class IdleTest : public ::testing::Test {
@@ -181,7 +187,54 @@ namespace {
 void acknowledgingHandler() {
   outportb(kPicCommand, kEndOfInterrupt);
 }
+
+// The sound queue's shape: 500 Hz, the BIOS's handler at every 27th interrupt, a tone change at
+// each interrupt while `handlerSounds`.
+int handlerCalls = 0;
+bool handlerSounds = false;
+InterruptHandler biosHandler = nullptr;
+void queueLikeHandler() {
+  ++handlerCalls;
+  if (handlerSounds) sound(handlerCalls % 2 != 0 ? 440 : 880);
+  if (handlerCalls % 27 == 0) biosHandler();
+}
 }  // namespace
+
+// A sleep wakes at every interrupt of the program's own handler, except on a host that may pass
+// what the program cannot notice, while the handler is quiet: there it ends once, and the handler
+// has had every period by then.
+TEST_F(IdleTest, ASleepPassesAQuietHandlersInterruptsOnlyWhereTheHostMay) {
+  struct Case {
+    bool passQuiet;
+    bool sounds;
+    bool oneWake;
+  };
+  const Case cases[] = {{false, false, false}, {true, false, true}, {true, true, false}};
+  biosHandler = getvect(kTimerVector);
+  setvect(kTimerVector, queueLikeHandler);
+  disable();
+  outportb(kTimerMode, kChannel0RateGenerator);
+  outportb(kTimerChannel0, 2386 & 0xFF);
+  outportb(kTimerChannel0, 2386 >> 8);
+  enable();
+  for (const Case& c : cases) {
+    host_.passQuiet_ = false;
+    handlerSounds = c.sounds;
+    delay(1500);  // long enough for a quiet handler to count as quiet
+    host_.passQuiet_ = c.passQuiet;
+    host_.sleeps_ = 0;
+    handlerCalls = 0;
+    delay(20);
+    EXPECT_NEAR(handlerCalls, 10, 1) << c.passQuiet << c.sounds;
+    // A chain of the handler may come within the sleep: one more wake for its tick.
+    if (c.oneWake) {
+      EXPECT_LE(host_.sleeps_, 2) << c.passQuiet << c.sounds;
+    } else {
+      EXPECT_GE(host_.sleeps_, 9) << c.passQuiet << c.sounds;
+    }
+  }
+  setvect(kTimerVector, biosHandler);
+}
 
 // A timer handler's own calls into the machine do not make the program's polls busy.
 TEST_F(IdleTest, AHandlersCallsAreNoNews) {
