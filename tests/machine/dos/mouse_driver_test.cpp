@@ -119,8 +119,8 @@ TEST_F(MouseDriverTest, ConditionalOffHidesInsideAreaUntilNextShow) {
   call(kMouseReset);
   call(kMouseShowCursor);
   host().movePointer(200, 100);
-  call(kMouseConditionalOff, 0, 120, 120, 80, 80);  // reversed corners: the area is 80-120 both ways
-  EXPECT_TRUE(cursorVisible());                     // outside the area nothing changes
+  call(16, 0, 120, 120, 80, 80);  // conditional off, corners reversed: the area is 80-120 both ways
+  EXPECT_TRUE(cursorVisible());   // outside the area nothing changes
   host().movePointer(80, 120);
   EXPECT_FALSE(cursorVisible());  // entering it hides the cursor...
   host().movePointer(200, 100);
@@ -169,6 +169,14 @@ TEST_F(MouseDriverTest, RangesOrderTheirEndsAndHoldThePosition) {
   call(kMouseSetPosition, 0, 500, 400);
   EXPECT_EQ(position().x, 300);
   EXPECT_EQ(position().y, 200);
+  // A reset gives the whole screen back.
+  call(kMouseReset);
+  call(kMouseSetPosition, 0, 0, 0);
+  EXPECT_EQ(position().x, 0);
+  EXPECT_EQ(position().y, 0);
+  call(kMouseSetPosition, 0, 1000, 1000);
+  EXPECT_EQ(position().x, 639);
+  EXPECT_EQ(position().y, 479);
 }
 
 TEST_F(MouseDriverTest, ButtonsAndPositionFromHost) {

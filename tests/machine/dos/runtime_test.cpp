@@ -34,6 +34,11 @@ TEST_F(RuntimeTest, RandIsTheClassic15BitGenerator) {
   }
   EXPECT_LT(low, 10);
   EXPECT_GT(high, kRandMax - 10);
+  // A program started afresh draws the same numbers again.
+  start(machine::host::ScriptedHost::kEightOClock);
+  std::vector<int> again;
+  for (int i = 0; i < 5; ++i) again.push_back(dos::rand());
+  EXPECT_EQ(again, firstFive);
 }
 
 TEST_F(RuntimeTest, DelayAndSleepLetHostTimePass) {
@@ -81,6 +86,17 @@ TEST_F(RuntimeTest, StandardOutputPassesThrough) {
   EXPECT_EQ(dos::putchar(7), 7);
   EXPECT_EQ(dos::putchar(0x82), 0x82);
   EXPECT_EQ(host().standardOutput(), "Mouse driver not present!\n42-" + longText + "\a\x82");
+  // Texts of every length arrive whole, the last character too; errors go to their own stream.
+  std::string expected = host().standardOutput();
+  for (size_t length : {254, 255, 256, 257}) {
+    const std::string text = std::string(length - 1, 'a') + "z";
+    EXPECT_EQ(dos::printf("%s", text.c_str()), int(length));
+    expected += text;
+  }
+  EXPECT_EQ(host().standardOutput(), expected);
+  EXPECT_EQ(dos::printError("%s: %d\n", "Cannot open file", 2), 20);
+  EXPECT_EQ(host().standardError(), "Cannot open file: 2\n");
+  EXPECT_EQ(host().standardOutput(), expected);
 }
 
 int returnsSeven() {

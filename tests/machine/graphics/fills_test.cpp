@@ -355,6 +355,13 @@ TEST_F(FillsTest, ArcEndPointsAreDrawn) {
   EXPECT_EQ(at(a.xend, a.yend), 5);
   EXPECT_LE(std::abs(a.xstart - 335) + std::abs(a.ystart - 126), 2) << "near the ideal end point";
   EXPECT_LE(std::abs(a.xend - 335) + std::abs(a.yend - 74), 2);
+  // A circle runs all the way round: it starts and ends on its rightmost point.
+  circle(320, 100, 50);
+  getarccoords(&a);
+  EXPECT_EQ(a.xstart, 370);
+  EXPECT_EQ(a.ystart, 100);
+  EXPECT_EQ(a.xend, 370);
+  EXPECT_EQ(a.yend, 100);
 }
 
 // Dotted ellipses and arcs draw every other pair of the solid outline's pixels, counted along the

@@ -139,7 +139,12 @@ TEST_F(ModeTest, AFreshLibraryHasNoGraphicsAndNoSmallFontUntilAsked) {
         std::string wrong;
         setviewport(0, 0, 10, 10, 1);
         if (graphresult() != grNoInitGraph) wrong += " setviewport before initgraph did not fail;";
-        if (getmaxx() != 0) wrong += " getmaxx before initgraph is not 0;";
+        if (getmaxx() != 0 || getmaxy() != 0) wrong += " the screen before initgraph is not 0 by 0;";
+        viewporttype v;
+        v.left = v.top = v.right = v.bottom = 9;
+        getviewsettings(&v);
+        if (v.left != 0 || v.top != 0 || v.right != 0 || v.bottom != 0)
+          wrong += " the viewport before initgraph is not empty, as after closegraph;";
         enterVga();
         settextstyle(SMALL_FONT, HORIZ_DIR, 4);
         if (graphresult() != grFontNotFound) wrong += " the unregistered small font was not refused;";

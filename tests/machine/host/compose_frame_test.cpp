@@ -190,8 +190,9 @@ TEST(ComposeArea, WritesTheAreaAsTheWholeFrameWouldAndNothingElse) {
 namespace machine::host {
 namespace {
 
-// After a present, a cursor whose shape changed in any row of either mask is drawn again.
-TEST(PartsToRedraw, ACursorChangedInAnyRowIsDrawnAgain) {
+// After a present, a cursor whose shape changed in any row of either mask, or that moved or hid, is
+// drawn again.
+TEST(PartsToRedraw, ACursorChangedInAnyWayIsDrawnAgain) {
   Screen screen(64, 48, 0x0F);
   CursorImage& cursor = screen.frame.cursor;
   cursor.visible = cursor.shownByDriver = true;
@@ -210,6 +211,64 @@ TEST(PartsToRedraw, ACursorChangedInAnyRowIsDrawnAgain) {
       EXPECT_FALSE(parts.empty()) << "row " << row;
       mask[row] ^= 0x0100;
     }
+  }
+  // Moved, or its hot spot moved, or hidden: drawn again where it was and where it is now.
+  const struct {
+    const char* what;
+    void (*change)(CursorImage&);
+  } changes[] = {
+      {"x", [](CursorImage& c) { ++c.x; }},
+      {"y", [](CursorImage& c) { --c.y; }},
+      {"hot spot x", [](CursorImage& c) { ++c.hotX; }},
+      {"hot spot y", [](CursorImage& c) { ++c.hotY; }},
+      {"hidden", [](CursorImage& c) { c.visible = false; }},
+  };
+  for (const auto& c : changes) {
+    CursorImage now = shown;
+    c.change(now);
+    screen.frame.cursor = now;
+    ASSERT_TRUE(partsToRedraw(screen.frame, shown, &parts)) << c.what;
+    EXPECT_EQ(parts.size(), 2u) << c.what;
+  }
+  // A hidden cursor looks the same whatever its shape and place.
+  CursorImage hidden = shown, other = shown;
+  hidden.visible = other.visible = false;
+  other.x += 5;
+  other.cursorMask[3] ^= 0xFFFF;
+  screen.frame.cursor = other;
+  ASSERT_TRUE(partsToRedraw(screen.frame, hidden, &parts));
+  EXPECT_TRUE(parts.empty());
+}
+
+// The changed parts are drawn on their own until they (inside the picture) pass half of it; a change
+// of all of it is drawn whole.
+TEST(PartsToRedraw, PartsUpToHalfThePictureAreDrawnAlone) {
+  const struct Case {
+    const char* what;
+    std::vector<Rect> changed;
+    bool all;
+    bool parts;
+  } cases[] = {
+      {"nothing", {}, false, true},
+      {"a corner", {{0, 0, 4, 4}}, false, true},
+      {"exactly half", {{0, 0, 32, 48}}, false, true},
+      {"a column more than half", {{0, 0, 33, 48}}, false, false},
+      {"two parts, half in all", {{0, 0, 16, 48}, {48, 0, 16, 48}}, false, true},
+      {"two parts past half", {{0, 0, 16, 48}, {47, 0, 17, 48}, {20, 20, 1, 1}}, false, false},
+      {"half, and more outside the picture", {{-40, 0, 72, 48}, {0, 48, 64, 100}}, false, true},
+      {"all of it", {}, true, false},
+  };
+  for (const Case& c : cases) {
+    Screen screen(64, 48, 0x0F);
+    for (const Rect& r : c.changed) screen.frame.changed.add(r);
+    if (c.all) screen.frame.changed.addAll();
+    std::vector<Rect> parts = {{1, 2, 3, 4}};
+    EXPECT_EQ(partsToRedraw(screen.frame, screen.frame.cursor, &parts), c.parts) << c.what;
+    if (!c.parts) continue;
+    ChangedArea expected;
+    for (const Rect& r : c.changed) expected.add(r);
+    ASSERT_EQ(parts.size(), size_t(expected.count())) << c.what;
+    for (size_t i = 0; i < parts.size(); ++i) EXPECT_EQ(parts[i], expected[int(i)]) << c.what;
   }
 }
 

@@ -169,7 +169,7 @@ TEST(HeadlessHost, ClockReadsTheLocalTimeOfDay) {
   install(nullptr);
 }
 
-// The local day's midnight and the time since it add up to the time now, to the second.
+// The local day: a midnight by the local clock and the time since it, adding up to the time now.
 TEST(HeadlessHost, LocalDayAddsUpToTheTimeNow) {
   for (int attempt = 0; attempt < 10; ++attempt) {
     const std::time_t before = std::time(nullptr);
@@ -178,6 +178,13 @@ TEST(HeadlessHost, LocalDayAddsUpToTheTimeNow) {
     EXPECT_EQ(day.midnightEpoch * 1000000 + day.timeOfDay, int64_t(before) * 1000000);
     EXPECT_GE(day.timeOfDay, 0);
     EXPECT_LT(day.timeOfDay, int64_t(86400) * 1000000);
+    // The midnight is one by the local clock (an hour off on the day the clock changes).
+    const std::time_t midnight = std::time_t(day.midnightEpoch);
+    std::tm then{}, now{};
+    localtime_r(&midnight, &then);
+    localtime_r(&before, &now);
+    EXPECT_EQ(then.tm_min * 60 + then.tm_sec, 0);
+    if (then.tm_isdst == now.tm_isdst) EXPECT_EQ(then.tm_hour, 0);
     return;
   }
   FAIL() << "the clock's second kept turning";
