@@ -197,6 +197,51 @@ TEST_F(TextTest, GlyphPixelsTakeTheColourAndTheRestKeepsItsOwn) {
   }
 }
 
+// A viewport that cuts through the text shows exactly the part of the unclipped text inside it, in
+// both fonts and directions, whichever side cuts and wherever across the text it does.
+TEST_F(TextTest, ClippedTextIsTheUnclippedTextCutToTheViewport) {
+  const char* text = "Wj7|";
+  const int x = 200, y = 200;
+  for (int font : {DEFAULT_FONT, SMALL_FONT}) {
+    for (int direction : {HORIZ_DIR, VERT_DIR}) {
+      for (int size : {1, 2, 3}) {
+        settextstyle(font, direction, size);
+        settextjustify(LEFT_TEXT, TOP_TEXT);
+        const int along = textwidth(text), across = textheight(text);
+        const int w = direction == HORIZ_DIR ? along : across, h = direction == HORIZ_DIR ? across : along;
+        setviewport(0, 0, getmaxx(), getmaxy(), 1);
+        cleardevice();
+        outtextxy(x, y, text);
+        const std::string whole = region(x - 1, y - 1, w + 2, h + 2);
+        ASSERT_NE(whole.find('#'), std::string::npos);
+        for (int side = 0; side < 4; ++side) {
+          for (int cut = -1; cut <= (side % 2 ? h : w); ++cut) {
+            Box view = {0, 0, getmaxx(), getmaxy()};
+            if (side == 0) view.left = x + cut;
+            if (side == 1) view.top = y + cut;
+            if (side == 2) view.right = x + cut;
+            if (side == 3) view.bottom = y + cut;
+            setviewport(0, 0, getmaxx(), getmaxy(), 1);
+            cleardevice();
+            setviewport(view.left, view.top, view.right, view.bottom, 1);
+            outtextxy(x - view.left, y - view.top, text);
+            std::string expected = whole;
+            for (int v = 0; v < h + 2; ++v)
+              for (int u = 0; u < w + 2; ++u) {
+                const int px = x - 1 + u, py = y - 1 + v;
+                if (px < view.left || px > view.right || py < view.top || py > view.bottom)
+                  expected[size_t(v * (w + 2) + u)] = '.';
+              }
+            ASSERT_EQ(region(x - 1, y - 1, w + 2, h + 2), expected)
+                << "font " << font << " direction " << direction << " size " << size << " side " << side
+                << " cut " << cut;
+          }
+        }
+      }
+    }
+  }
+}
+
 TEST_F(TextTest, NeverDrawsOffThePage) {
   setviewport(0, 0, getmaxx(), getmaxy(), 0);
   for (int font : {DEFAULT_FONT, SMALL_FONT}) {
