@@ -147,15 +147,33 @@ TEST_F(FillsTest, Bar3dOutlinesInTheDrawingColour) {
                                   ".FFFFF.",
                                   ".......",
                               }));
+  // The right side recedes up and to the right by the depth; the top only when asked for.
   cleardevice();
-  bar3d(10, 10, 20, 20, 4, 1);
-  EXPECT_EQ(at(24, 16), 15) << "right side";
-  EXPECT_EQ(at(24, 6), 15) << "back corner";
-  EXPECT_EQ(at(17, 6), 15) << "top";
+  bar3d(1, 4, 5, 7, 3, 1);
+  EXPECT_EQ(rows(0, 0, 9, 8), (Rows{
+                                  "..........",
+                                  "....FFFFF.",
+                                  "...F...FF.",
+                                  "..F...F.F.",
+                                  ".FFFFF..F.",
+                                  ".F333F.F..",
+                                  ".F333FF...",
+                                  ".FFFFF....",
+                                  "..........",
+                              }));
   cleardevice();
-  bar3d(10, 10, 20, 20, 4, 0);
-  EXPECT_EQ(at(24, 16), 15);
-  EXPECT_EQ(at(17, 6), 0) << "no top";
+  bar3d(1, 4, 5, 7, 3, 0);
+  EXPECT_EQ(rows(0, 0, 9, 8), (Rows{
+                                  "..........",
+                                  "........F.",
+                                  "........F.",
+                                  "........F.",
+                                  ".FFFFF..F.",
+                                  ".F333F.F..",
+                                  ".F333FF...",
+                                  ".FFFFF....",
+                                  "..........",
+                              }));
 }
 
 TEST_F(FillsTest, FillpolyOutlinesAndFills) {
