@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <set>
 #include <string>
 
 #include "machine/graphics/graphics.h"
@@ -75,6 +76,7 @@ TEST_F(ModeTest, UserDriverGivesThe256ColourMode) {
   initgraph(&driver, &mode, "");
   ASSERT_EQ(graphresult(), grOk);
   EXPECT_EQ(getmaxx(), 319);
+  EXPECT_EQ(driver, registerbgidriver(&VGA256_driver)) << "the driver chosen is handed back";
   EXPECT_EQ(mode, 0);
   EXPECT_EQ(calls, 1);
 }
@@ -96,6 +98,19 @@ TEST_F(ModeTest, InvalidDriverOrModeFailsAndLeavesTextMode) {
   int vga256 = installuserdriver("VGA256", nullptr), mode = 1;
   initgraph(&vga256, &mode, "");
   EXPECT_EQ(graphresult(), grInvalidMode);
+
+  // A failure nobody asked graphresult about is not reported after a later initgraph that worked.
+  int driver = 42;
+  mode = 0;
+  initgraph(&driver, &mode, "");
+  enterVga();
+
+  // Each error has a number of its own, so that a caller can tell them apart.
+  const std::set<int> codes = {
+      grOk,        grNoInitGraph, grNotDetected,    grFileNotFound,  grInvalidDriver, grNoLoadMem,
+      grNoScanMem, grNoFloodMem,  grFontNotFound,   grNoFontMem,     grInvalidMode,   grError,
+      grIOerror,   grInvalidFont, grInvalidFontNum, grInvalidVersion};
+  EXPECT_EQ(codes.size(), 16u);
 }
 
 TEST_F(ModeTest, ClosegraphReturnsToTextModeAndDrawingThenDoesNothing) {
