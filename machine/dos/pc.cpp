@@ -198,21 +198,23 @@ void Pc::setSpeaker(unsigned hz) {
 }
 
 // A handler of the program's own may do anything at any interrupt; the BIOS's only counts, which
-// matters only to a program that reads the count.
+// matters only to a program that reads the count. A quiet handler of the program's own that chains
+// regularly only counts too, at its chains. Ticks of either kind that a quiet program reads come at
+// ever longer intervals.
 int64_t Pc::nextTimerInterrupt() {
   if (held_ || vectors_[kTimerVector] == nullptr) return INT64_MAX;
   const int64_t next = timer_.nextPeriodEnd();
-  if (!programTimerHandler()) {
-    if (!readsClock()) return INT64_MAX;
-    const int64_t now = host().now();
-    const int64_t quietFor = now - news_ - kQuietAfter;
-    if (quietFor <= 0) return next;
-    return std::max(next, now + std::min(quietFor, kQuietAfter));
-  }
-  // A quiet handler that chains regularly is woken where it is expected to chain next (a tick the
-  // program may be waiting for); any other is woken at every interrupt.
-  if (host().now() - handlerNews_ < kQuietAfter || chainInterval_ <= 0) return next;
-  return std::min(std::max(next, lastChain_ + chainInterval_), next + kQuietAfter);
+  const int64_t now = host().now();
+  const bool own = programTimerHandler();
+  if (own && (now - handlerNews_ < kQuietAfter || chainInterval_ <= 0)) return next;
+  // The next tick: the BIOS's next period, or where the quiet handler is expected to chain next.
+  // Its periods are handed to it at least once a second, together.
+  if (!own && !readsClock()) return INT64_MAX;
+  const int64_t tick = own ? std::max(next, lastChain_ + chainInterval_) : next;
+  const int64_t latest = own ? next + kQuietAfter : INT64_MAX;
+  const int64_t quietFor = now - news_ - kQuietAfter;
+  const int64_t wake = quietFor <= 0 ? tick : std::max(tick, now + std::min(quietFor, kQuietAfter));
+  return std::min(wake, latest);
 }
 
 void Pc::sleepUntil(int64_t time) {
@@ -220,9 +222,12 @@ void Pc::sleepUntil(int64_t time) {
     int64_t now = host().now();
     if (now >= time) break;
     int64_t until = time;
-    // A program's handler sees every period at its time: wake at each period's end.
+    // A program's handler sees every period at its time: wake at each period's end, or, on a host
+    // that may pass what the program cannot notice, at the next interrupt it can (a quiet handler's
+    // periods then come together).
     if (programTimerHandler() && !held_ && !delivering_) {
-      until = std::min(time, timer_.nextPeriodEnd());
+      const bool passQuiet = host().sleepsThroughQuietInterrupts();
+      until = std::min(time, passQuiet ? nextTimerInterrupt() : timer_.nextPeriodEnd());
       if (until <= now) until = time;
     }
     sleepHost(until);

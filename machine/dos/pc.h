@@ -102,9 +102,9 @@ class Pc final : public machine::host::Machine {
 
   // What is quiet for this long (µs) wakes an idle host less often. A handler of the program's own
   // that has changed neither the screen nor the speaker: only when it is expected to chain to the
-  // BIOS's handler, the periods in between handed to it then, together. A program that reads the
-  // clock but has shown nothing new (screen, speaker) and had no input: at ever longer intervals, at
-  // most this long, instead of at every tick.
+  // BIOS's handler (a tick), the periods in between handed to it then, together. A program that has
+  // shown nothing new (screen, speaker) and had no input: its ticks at ever longer intervals, at most
+  // this long, instead of at every one, whichever handler counts them.
   static constexpr int64_t kQuietAfter = 1000000;
 
  private:

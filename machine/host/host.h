@@ -115,6 +115,11 @@ class Host {
   virtual void serviceInterrupt() { service(true); }
   /// Returns once now() has reached `time` (delays, retrace waits).
   virtual void sleepUntil(int64_t time) = 0;
+  /// Whether a sleep may pass the timer interrupts the program cannot notice
+  /// (Machine::nextTimerInterrupt), to have them handed over together when it ends, as after an idle
+  /// wait: a real clock runs on meanwhile, and the host wakes less often. A scripted clock steps
+  /// through every interrupt at its time.
+  virtual bool sleepsThroughQuietInterrupts() { return false; }
   virtual bool mousePresent() = 0;                        ///< whether the mouse driver answers its reset
   virtual void displayOpened(int width, int height) = 0;  ///< initgraph
   virtual void displayClosed() = 0;                       ///< closegraph

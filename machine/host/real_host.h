@@ -37,6 +37,7 @@ class RealHost : public Host {
   void service(bool idle) override;
   void serviceInterrupt() override {}
   void sleepUntil(int64_t time) override;
+  bool sleepsThroughQuietInterrupts() override { return true; }
   bool mousePresent() override { return true; }
 
  protected:

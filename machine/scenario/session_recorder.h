@@ -38,6 +38,7 @@ class SessionRecorder final : public host::Host, public host::Machine {
   void service(bool idle) override;
   void serviceInterrupt() override;
   void sleepUntil(int64_t time) override;
+  bool sleepsThroughQuietInterrupts() override { return host_.sleepsThroughQuietInterrupts(); }
   bool mousePresent() override { return host_.mousePresent(); }
   void displayOpened(int width, int height) override { host_.displayOpened(width, height); }
   void displayClosed() override { host_.displayClosed(); }

@@ -28,7 +28,11 @@ class RecordingHost final : public machine::host::Host {
     now_ += 20;
     ++interruptCalls_;
   }
-  void sleepUntil(int64_t time) override { now_ = std::max(now_, time); }
+  void sleepUntil(int64_t time) override {
+    now_ = std::max(now_, time);
+    ++sleeps_;
+  }
+  bool sleepsThroughQuietInterrupts() override { return passQuiet_; }
   bool mousePresent() override { return true; }
   void displayOpened(int, int) override {}
   void displayClosed() override {}
@@ -40,6 +44,8 @@ class RecordingHost final : public machine::host::Host {
   int64_t now_ = 1000000;
   std::vector<bool> idle_;
   int interruptCalls_ = 0;
+  int sleeps_ = 0;
+  bool passQuiet_ = false;
 };
 
 class IdleTest : public ::testing::Test {
@@ -85,37 +91,31 @@ TEST_F(IdleTest, RepeatedAnswersAreIdle) {
   EXPECT_FALSE(host_.lastIdle());
 }
 
-// Polls of different places are told apart: each repeating its own answer is idle, whatever
-// other polls come in between.
-TEST_F(IdleTest, InterleavedPollsEachRepeatingTheirAnswerAreIdle) {
+// Polls of different places are told apart: a program that polls every byte and word of the BIOS
+// data area and the mouse in turn finds nothing new the second time round.
+TEST_F(IdleTest, PollsOfEveryPlaceInTurnAreIdleTheSecondTimeRound) {
   MouseRegisters regs;
   regs.ax = kMouseReset;
   int33(regs);
-  host_.machine_->modifiersChanged(0x05);
-  auto mouse = [] {
-    MouseRegisters r;
-    r.ax = kMouseGetPosition;
-    int33(r);
-  };
-  const struct {
-    const char* what;
-    void (*first)();
-    void (*second)();
-  } cases[] = {
-      {"the buttons and a shift flags byte", mouse, [] { peekb(kBiosSegment, kBiosShiftFlags); }},
-      {"a byte and the word at the same place", [] { peekb(kBiosSegment, kBiosShiftFlags); },
-       [] { peek(kBiosSegment, kBiosShiftFlags); }},
-      {"words one byte apart", [] { peek(kBiosSegment, 0x16); }, [] { peek(kBiosSegment, 0x17); }},
-      {"bytes one apart", [] { peekb(kBiosSegment, 0x16); }, [] { peekb(kBiosSegment, 0x17); }},
-      {"the first byte and the buttons", [] { peekb(kBiosSegment, 0); }, mouse},
-  };
-  for (const auto& c : cases) {
-    c.first();
-    c.second();
-    c.first();
-    EXPECT_TRUE(host_.lastIdle()) << c.what;
-    c.second();
-    EXPECT_TRUE(host_.lastIdle()) << c.what;
+  host_.machine_->modifiersChanged(0x05);  // byte 17h differs from its neighbours
+  for (int round = 0; round < 2; ++round) {
+    auto poll = [&](auto read, const char* what, int at) {
+      read();
+      if (round == 1) {
+        EXPECT_TRUE(host_.lastIdle()) << what << " " << at;
+      }
+    };
+    for (int at = 0; at < 256; ++at) {
+      poll([at] { peekb(kBiosSegment, uint16_t(at)); }, "byte", at);
+      poll([at] { peek(kBiosSegment, uint16_t(at)); }, "word", at);
+      poll(
+          [] {
+            MouseRegisters r;
+            r.ax = kMouseGetPosition;
+            int33(r);
+          },
+          "mouse after", at);
+    }
   }
 }
 
@@ -187,7 +187,54 @@ namespace {
 void acknowledgingHandler() {
   outportb(kPicCommand, kEndOfInterrupt);
 }
+
+// The sound queue's shape: 500 Hz, the BIOS's handler at every 27th interrupt, a tone change at
+// each interrupt while `handlerSounds`.
+int handlerCalls = 0;
+bool handlerSounds = false;
+InterruptHandler biosHandler = nullptr;
+void queueLikeHandler() {
+  ++handlerCalls;
+  if (handlerSounds) sound(handlerCalls % 2 != 0 ? 440 : 880);
+  if (handlerCalls % 27 == 0) biosHandler();
+}
 }  // namespace
+
+// A sleep wakes at every interrupt of the program's own handler, except on a host that may pass
+// what the program cannot notice, while the handler is quiet: there it ends once, and the handler
+// has had every period by then.
+TEST_F(IdleTest, ASleepPassesAQuietHandlersInterruptsOnlyWhereTheHostMay) {
+  struct Case {
+    bool passQuiet;
+    bool sounds;
+    bool oneWake;
+  };
+  const Case cases[] = {{false, false, false}, {true, false, true}, {true, true, false}};
+  biosHandler = getvect(kTimerVector);
+  setvect(kTimerVector, queueLikeHandler);
+  disable();
+  outportb(kTimerMode, kChannel0RateGenerator);
+  outportb(kTimerChannel0, 2386 & 0xFF);
+  outportb(kTimerChannel0, 2386 >> 8);
+  enable();
+  for (const Case& c : cases) {
+    host_.passQuiet_ = false;
+    handlerSounds = c.sounds;
+    delay(1500);  // long enough for a quiet handler to count as quiet
+    host_.passQuiet_ = c.passQuiet;
+    host_.sleeps_ = 0;
+    handlerCalls = 0;
+    delay(20);
+    EXPECT_NEAR(handlerCalls, 10, 1) << c.passQuiet << c.sounds;
+    // A chain of the handler may come within the sleep: one more wake for its tick.
+    if (c.oneWake) {
+      EXPECT_LE(host_.sleeps_, 2) << c.passQuiet << c.sounds;
+    } else {
+      EXPECT_GE(host_.sleeps_, 9) << c.passQuiet << c.sounds;
+    }
+  }
+  setvect(kTimerVector, biosHandler);
+}
 
 // A timer handler's own calls into the machine do not make the program's polls busy.
 TEST_F(IdleTest, AHandlersCallsAreNoNews) {

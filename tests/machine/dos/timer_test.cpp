@@ -206,6 +206,7 @@ TEST(ProgrammableTimer, DataPortAccessModes) {
       {0x24, {0x10}, 0x1000},           {0x34, {0x52}, 65536},  // half a divisor changes nothing
       {0x34, {0x01, 0x00}, 2},                                  // 1 is raised to the smallest count
       {0x34, {0x52, 0x09, 0x00}, 2386},                         // a third byte starts a new pair
+      {0x94, {0x52, 0x09}, 2386},  // a mode for the speaker's channel 2 leaves channel 0 in pairs
   };
   for (const Case& c : cases) {
     ProgrammableTimer timer;
@@ -297,6 +298,18 @@ TEST_F(TimerTest, NextInterruptTheProgramCanNotice) {
   programDivisor(2386);
   EXPECT_EQ(machine.nextTimerInterrupt(), machine.timer().nextPeriodEnd());  // just set up: not quiet yet
   delay(unsigned(2 * Pc::kQuietAfter / 1000));
+  // The program as quiet as its handler: the ticks come less often, within a second, all at once.
+  const double chainMicros = 27.0 * 2386 * kSecond / 1193182;
+  const int64_t bothQuietWake = machine.nextTimerInterrupt();
+  EXPECT_GT(double(bothQuietWake), double(host().now()) + 2 * chainMicros);
+  EXPECT_LE(bothQuietWake, machine.timer().nextPeriodEnd() + Pc::kQuietAfter);
+  const uint32_t ticksBefore = ticks();
+  const int64_t sleptFrom = host().now();
+  host().advance(bothQuietWake - host().now());
+  EXPECT_NEAR(double(ticks() - ticksBefore), double(bothQuietWake - sleptFrom) / chainMicros, 1.0);
+  // Input: the program is no longer quiet, and the handler is woken where it chains.
+  machine.keyTyped(0x1E, 'a');
+  dos::getch();
   const int64_t due = machine.nextTimerInterrupt();
   EXPECT_GT(due, machine.timer().nextPeriodEnd());
   // Its tick comes then: the last read that finds the old count is before it, the first new one at it.

@@ -3,10 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 #include "tests/uikit/machine_test.h"
 
 namespace uikit::testing {
 namespace {
+
+// Each CheckBox owns the label: a copy would free it twice.
+static_assert(!std::is_copy_constructible_v<CheckBox> && !std::is_copy_assignable_v<CheckBox>);
 
 class CheckBoxTest : public MachineTest {
  protected:
@@ -72,7 +77,8 @@ TEST_F(CheckBoxTest, SquareLookShowsTheCrossWhenMarked) {
 TEST_F(CheckBoxTest, RoundLookDrawsTheDotOnlyWhenSelected) {
   box.selectDot();
   bgi::cleardevice();
-  box.drawCircle();  // marked, but the dot is left to the caller
+  bgi::setcolor(14);  // the ring has its own colours, whatever colour is in force
+  box.drawCircle();   // marked, but the dot is left to the caller
   EXPECT_EQ(at(kX + 5, kY + 5), 7);
   EXPECT_EQ(at(kX + 1, kY + 2), 0);   // upper left of the ring, dark
   EXPECT_EQ(at(kX + 9, kY + 8), 15);  // lower right, light

@@ -5,12 +5,16 @@
 
 #include <cstring>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "tests/uikit/machine_test.h"
 
 namespace uikit::testing {
 namespace {
+
+// Each PullDownMenu owns the saved screen: a copy would free it twice.
+static_assert(!std::is_copy_constructible_v<PullDownMenu> && !std::is_copy_assignable_v<PullDownMenu>);
 
 // A three-item menu at (0, 11), as under the paint program's first title.
 class PullDownMenuTest : public MachineTest {
@@ -55,6 +59,7 @@ TEST_F(PullDownMenuTest, DrawsBodyShadowAndItems) {
   EXPECT_EQ(at(kX + 50, kY + 55), 8);   // shadow below
   EXPECT_EQ(at(kX + 5, kY + 12), 15);   // under the text row band
   EXPECT_EQ(highlighted(), std::vector<int>{});
+  EXPECT_TRUE(host().frame().cursor.visible);  // shown again over the open menu
   menu.close();
   EXPECT_EQ(menu.isOpen(), 0);
 }
