@@ -60,6 +60,22 @@ TEST(SpeakerAudio, AToneSoundsAsASquareWave) {
   EXPECT_EQ(samples.back(), 0) << "silent after the tone";
 }
 
+// Without sound (no driver that works, or a device that does not open), open says why and the
+// speaker stays silent.
+TEST(SpeakerAudio, NoSoundIsSaidAndLeavesTheSpeakerSilent) {
+  setenv("SDL_DISKAUDIOFILE", "/nonexistent-folder/speaker.raw", 1);
+  for (const char* driver : {"no-such-driver", "disk"}) {
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);
+    SpeakerAudio speaker;
+    std::string error;
+    EXPECT_FALSE(speaker.open(&error)) << driver;
+    EXPECT_FALSE(error.empty()) << driver;
+    speaker.setFrequency(440, 0);
+    speaker.setFrequency(0, kSecond);
+    EXPECT_EQ(speaker.letGoTime(), INT64_MAX) << driver;
+  }
+}
+
 TEST(SpeakerAudio, KeepsTheDeviceThroughPausesAndLetsItGoAfterALongSilence) {
   SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
   SpeakerAudio speaker;
