@@ -91,37 +91,31 @@ TEST_F(IdleTest, RepeatedAnswersAreIdle) {
   EXPECT_FALSE(host_.lastIdle());
 }
 
-// Polls of different places are told apart: each repeating its own answer is idle, whatever
-// other polls come in between.
-TEST_F(IdleTest, InterleavedPollsEachRepeatingTheirAnswerAreIdle) {
+// Polls of different places are told apart: a program that polls every byte and word of the BIOS
+// data area and the mouse in turn finds nothing new the second time round.
+TEST_F(IdleTest, PollsOfEveryPlaceInTurnAreIdleTheSecondTimeRound) {
   MouseRegisters regs;
   regs.ax = kMouseReset;
   int33(regs);
-  host_.machine_->modifiersChanged(0x05);
-  auto mouse = [] {
-    MouseRegisters r;
-    r.ax = kMouseGetPosition;
-    int33(r);
-  };
-  const struct {
-    const char* what;
-    void (*first)();
-    void (*second)();
-  } cases[] = {
-      {"the buttons and a shift flags byte", mouse, [] { peekb(kBiosSegment, kBiosShiftFlags); }},
-      {"a byte and the word at the same place", [] { peekb(kBiosSegment, kBiosShiftFlags); },
-       [] { peek(kBiosSegment, kBiosShiftFlags); }},
-      {"words one byte apart", [] { peek(kBiosSegment, 0x16); }, [] { peek(kBiosSegment, 0x17); }},
-      {"bytes one apart", [] { peekb(kBiosSegment, 0x16); }, [] { peekb(kBiosSegment, 0x17); }},
-      {"the first byte and the buttons", [] { peekb(kBiosSegment, 0); }, mouse},
-  };
-  for (const auto& c : cases) {
-    c.first();
-    c.second();
-    c.first();
-    EXPECT_TRUE(host_.lastIdle()) << c.what;
-    c.second();
-    EXPECT_TRUE(host_.lastIdle()) << c.what;
+  host_.machine_->modifiersChanged(0x05);  // byte 17h differs from its neighbours
+  for (int round = 0; round < 2; ++round) {
+    auto poll = [&](auto read, const char* what, int at) {
+      read();
+      if (round == 1) {
+        EXPECT_TRUE(host_.lastIdle()) << what << " " << at;
+      }
+    };
+    for (int at = 0; at < 256; ++at) {
+      poll([at] { peekb(kBiosSegment, uint16_t(at)); }, "byte", at);
+      poll([at] { peek(kBiosSegment, uint16_t(at)); }, "word", at);
+      poll(
+          [] {
+            MouseRegisters r;
+            r.ax = kMouseGetPosition;
+            int33(r);
+          },
+          "mouse after", at);
+    }
   }
 }
 

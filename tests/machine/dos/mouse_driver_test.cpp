@@ -138,6 +138,12 @@ TEST_F(MouseDriverTest, ConditionalOffHidesInsideAreaUntilNextShow) {
   call(kMouseShowCursor);
   host().movePointer(350, 350);
   EXPECT_TRUE(cursorVisible());
+  // The area holds its far edges too: one past its far corner is outside, the corner inside.
+  host().movePointer(121, 79);
+  call(kMouseConditionalOff, 0, 80, 80, 120, 120);
+  EXPECT_TRUE(cursorVisible());
+  host().movePointer(120, 80);
+  EXPECT_FALSE(cursorVisible());
 }
 
 TEST_F(MouseDriverTest, RangesOrderTheirEndsAndHoldThePosition) {

@@ -34,6 +34,11 @@ TEST_F(RuntimeTest, RandIsTheClassic15BitGenerator) {
   }
   EXPECT_LT(low, 10);
   EXPECT_GT(high, kRandMax - 10);
+  // A program started afresh draws the same numbers again.
+  start(machine::host::ScriptedHost::kEightOClock);
+  std::vector<int> again;
+  for (int i = 0; i < 5; ++i) again.push_back(dos::rand());
+  EXPECT_EQ(again, firstFive);
 }
 
 TEST_F(RuntimeTest, DelayAndSleepLetHostTimePass) {

@@ -206,6 +206,7 @@ TEST(ProgrammableTimer, DataPortAccessModes) {
       {0x24, {0x10}, 0x1000},           {0x34, {0x52}, 65536},  // half a divisor changes nothing
       {0x34, {0x01, 0x00}, 2},                                  // 1 is raised to the smallest count
       {0x34, {0x52, 0x09, 0x00}, 2386},                         // a third byte starts a new pair
+      {0x94, {0x52, 0x09}, 2386},  // a mode for the speaker's channel 2 leaves channel 0 in pairs
   };
   for (const Case& c : cases) {
     ProgrammableTimer timer;

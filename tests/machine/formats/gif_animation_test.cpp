@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "tests/support/gif_frames.h"
@@ -74,6 +75,8 @@ TEST(GifAnimation, FramesShowEachPictureFromItsTimeWithUnchangedOnesMerged) {
     EXPECT_EQ(movie.height, 6);
     EXPECT_EQ(movie.globalColours, colours);
     EXPECT_TRUE(movie.loopsForever);
+    // Delays and the loop are 89a's: the file says so.
+    EXPECT_EQ(std::string(m.bytes.begin(), m.bytes.begin() + 6), "GIF89a");
     ASSERT_EQ(movie.frames.size(), 3u);
     EXPECT_EQ(m.writer.framesWritten(), 3);
     EXPECT_EQ(m.writer.bytesWritten(), m.bytes.size());

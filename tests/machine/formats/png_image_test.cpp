@@ -157,6 +157,29 @@ TEST(PngImage, BrokenOrOversizedFilesAreRefused) {
   EXPECT_TRUE(decode(good.data(), good.size(), Limits{65535, 65535, 1200}, &image, &error)) << error;
 }
 
+// An 8-bit grey PNG of w x h black pixels.
+std::vector<uint8_t> blackPng(int w, int h) {
+  std::vector<uint8_t> pixels(size_t(w) * size_t(h));
+  return simplePng(w, h, PNG_FORMAT_GRAY, pixels);
+}
+
+// What a caller gets by default: up to 65535 pixels across and down, and up to 4 Mi pixels.
+TEST(PngImage, TheDefaultLimitsTakePicturesUpToTheirBounds) {
+  const struct {
+    int width, height;
+    bool read;
+  } cases[] = {{65535, 1, true},  {65536, 1, false},  {1, 65535, true},
+               {1, 65536, false}, {2048, 2048, true}, {2048, 2049, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+    const std::vector<uint8_t> bytes = blackPng(c.width, c.height);
+    DecodedImage image;
+    std::string error;
+    EXPECT_EQ(decode(bytes.data(), bytes.size(), Limits{}, &image, &error), c.read) << error;
+    EXPECT_EQ(image.rgba.size(), c.read ? size_t(c.width) * size_t(c.height) : 0u);
+  }
+}
+
 // A chunk as it lies in a file, with a length that is `length` when given (a lie) and the right
 // checksum.
 std::vector<uint8_t> chunk(const std::string& type, const std::vector<uint8_t>& data, uint32_t length) {
@@ -321,6 +344,21 @@ TEST(PngImage, PicturesThatCannotBeWrittenAreRefused) {
     std::string error;
     EXPECT_FALSE(encodeIndexed(*image, &bytes, &error));
     EXPECT_FALSE(error.empty());
+  }
+  // A picture without rows or without columns is ours to refuse, with our reason, in both kinds.
+  const uint32_t argb[4] = {};
+  for (auto [w, h] : {std::pair{0, 4}, {4, 0}, {-1, 4}}) {
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+    IndexedImage image = sample(1, 1, 16);
+    image.width = w;
+    image.height = h;
+    image.pixels.clear();
+    std::vector<uint8_t> bytes{1, 2, 3};
+    std::string error;
+    EXPECT_FALSE(encodeIndexed(image, &bytes, &error));
+    EXPECT_EQ(error, "the picture has no pixels");
+    EXPECT_FALSE(encodeRgb(w, h, argb, &bytes, &error));
+    EXPECT_EQ(error, "the picture has no pixels");
   }
 }
 

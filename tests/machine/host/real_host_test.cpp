@@ -278,5 +278,40 @@ TEST_F(RealHostTest, AQuitThatComesDuringAWaitEndsTheProgramAsItReturns) {
   }
 }
 
+// A program waiting for a key polls without reading the mouse: a click (at a new position) and the
+// keys typed after it are not held for the mouse's sake for long; the keys arrive.
+TEST_F(RealHostTest, KeysBehindAClickReachAProgramThatReadsOnlyTheKeyboard) {
+  host.events = [&] {
+    host.queuePointer(3, 3, 1);
+    host.queuePointer(3, 3, 0);
+    host.queueKey(0x1E, 'a');
+  };
+  for (int i = 0; i < 5000; ++i) {
+    host.service(true);
+    host.t += 100;
+  }
+  ASSERT_FALSE(machine.fake.events.empty());
+  EXPECT_EQ(machine.fake.events.back(),
+            (FakeMachine::Event{"key", machine.fake.events.back().time, 0x1E, 'a'}));
+}
+
+// A change that could not be shown yet and is undone (the cursor back where the window shows it)
+// leaves nothing to show: the idle host waits for input alone, not for the display.
+TEST_F(RealHostTest, AChangeUndoneBeforeItIsShownLeavesNoPresentToWaitFor) {
+  CursorImage& cursor = machine.fake.shown().cursor;
+  cursor.visible = true;
+  poll(1);
+  goIdle();
+  host.allowed = false;
+  cursor.x += 4;
+  host.t += 2000;
+  host.service(false);  // the cursor moved; the display takes no present now
+  cursor.x -= 4;
+  host.waits.clear();
+  goIdle();
+  ASSERT_FALSE(host.waits.empty());
+  EXPECT_FALSE(host.waits[0].forPresent);
+}
+
 }  // namespace
 }  // namespace machine::host::testing

@@ -141,11 +141,20 @@ TEST(ScriptedHost, SpeakerLogKeepsChangesWithTheirTimes) {
   EXPECT_EQ(host.speakerLog()[2].hz, 880u);
 }
 
+// The program's output goes to the real stdout and stderr at once and is kept for the checks.
 TEST(ScriptedHost, KeepsStandardOutputAndDisplayState) {
   ScriptedHost host;
+  ::testing::internal::CaptureStdout();
+  ::testing::internal::CaptureStderr();
   host.writeStandardOutput("a\0b", 3);
   host.writeStandardOutput("\n", 1);
+  host.writeStandardError("no file\n", 8);
+  const std::string out = ::testing::internal::GetCapturedStdout();
+  const std::string err = ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(host.standardOutput(), std::string("a\0b\n", 4));
+  EXPECT_EQ(out, std::string("a\0b\n", 4));
+  EXPECT_EQ(host.standardError(), "no file\n");
+  EXPECT_EQ(err, "no file\n");
   host.displayOpened(320, 200);
   EXPECT_TRUE(host.displayOpen());
   EXPECT_EQ(host.displayWidth(), 320);

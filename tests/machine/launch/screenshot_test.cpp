@@ -7,10 +7,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 
+#include "machine/dos/file_access.h"
 #include "machine/launch/window_capture.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/gif_frames.h"
@@ -172,6 +174,33 @@ TEST_F(ScreenshotTest, ACaptureIsTimedFromItsFirstFrameAndStopsAtThirtyMinutes) 
     ASSERT_TRUE(gif.ok) << gif.error;
     EXPECT_EQ(gif.totalDelay(), c.centiseconds);
   }
+}
+
+bool diskFull = false;
+int fullDisk(dos::SaveStep step) {
+  return diskFull && step == dos::SaveStep::Write ? ENOSPC : 0;
+}
+
+// A disk that fills before the capture ends: the reason is the system's, and neither the GIF nor
+// its temporary file is left.
+TEST_F(ScreenshotTest, ACaptureThatCannotBeWrittenSaysWhyAndLeavesNoFile) {
+  Frame f = frame(8, 4, 0x0F);
+  f.changed.addAll();
+  SavedScreenshot started;
+  const std::unique_ptr<host::FrameCapture> capture =
+      WindowCapture::start(folder_.string(), "cutedit", when(), &started);
+  ASSERT_TRUE(capture != nullptr) << started.error;
+  EXPECT_TRUE(capture->add(f, 0));
+  pixels_[0] = 3;
+  EXPECT_TRUE(capture->add(f, 500000));
+  diskFull = true;
+  dos::setSaveFaultHook(fullDisk);
+  const SavedScreenshot saved = capture->finish(1000000);
+  dos::setSaveFaultHook(nullptr);
+  diskFull = false;
+  EXPECT_FALSE(saved.ok);
+  EXPECT_EQ(saved.error, "No space left on device");
+  EXPECT_TRUE(fs::is_empty(folder_));
 }
 
 }  // namespace

@@ -290,7 +290,7 @@ TEST(Runner, ExitThroughTheRunTimeAndProgramFaults) {
   EXPECT_EQ(running.run(), Runner::kFailed);
   EXPECT_NE(running.runner.failure().find("found it running"), std::string::npos);
 
-  Fixture faults("wait 10\n");
+  Fixture faults("wait 10\nexpect exit 0\n");  // the lines after the fault are not played
   EXPECT_EQ(faults.runner.run([](ScriptedHost&) -> int { throw std::runtime_error("boom"); }),
             Runner::kFailed);
   EXPECT_EQ(faults.runner.failure(), "t.scn: the program failed: boom");

@@ -105,6 +105,10 @@ TEST(ScenarioPrinter, TheClockReadsBackToTheSameStartAndDay) {
     EXPECT_EQ(s.startTime, c.timeOfDay) << line;
     EXPECT_EQ(s.midnightEpoch, c.midnightEpoch) << line;
   }
+  // A first call that came just after midnight still starts on the day the program started.
+  const Scenario late = parsed(printClock(86400000000 + 5, 1766275200, 0) + "\n");
+  EXPECT_EQ(late.startTime, 86399999999);
+  EXPECT_EQ(late.midnightEpoch, 1766275200);
 }
 
 }  // namespace

@@ -3,10 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <type_traits>
+
 #include "tests/uikit/machine_test.h"
 
 namespace uikit::testing {
 namespace {
+
+// Each CheckBox owns the label: a copy would free it twice.
+static_assert(!std::is_copy_constructible_v<CheckBox> && !std::is_copy_assignable_v<CheckBox>);
 
 class CheckBoxTest : public MachineTest {
  protected:
@@ -69,10 +75,20 @@ TEST_F(CheckBoxTest, SquareLookShowsTheCrossWhenMarked) {
   EXPECT_EQ(at(kX + 5, kY + 10), 15);
 }
 
+TEST_F(CheckBoxTest, EveryLookLeavesTheCursorShown) {
+  void (CheckBox::*const steps[])() = {&CheckBox::drawSquare, &CheckBox::check,     &CheckBox::uncheck,
+                                       &CheckBox::drawCircle, &CheckBox::selectDot, &CheckBox::clearDot};
+  for (size_t i = 0; i < std::size(steps); ++i) {
+    (box.*steps[i])();
+    EXPECT_TRUE(host().frame().cursor.visible) << "step " << i;
+  }
+}
+
 TEST_F(CheckBoxTest, RoundLookDrawsTheDotOnlyWhenSelected) {
   box.selectDot();
   bgi::cleardevice();
-  box.drawCircle();  // marked, but the dot is left to the caller
+  bgi::setcolor(14);  // the ring has its own colours, whatever colour is in force
+  box.drawCircle();   // marked, but the dot is left to the caller
   EXPECT_EQ(at(kX + 5, kY + 5), 7);
   EXPECT_EQ(at(kX + 1, kY + 2), 0);   // upper left of the ring, dark
   EXPECT_EQ(at(kX + 9, kY + 8), 15);  // lower right, light

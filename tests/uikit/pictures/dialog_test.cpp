@@ -68,7 +68,9 @@ TEST_F(DialogTest, ShowsMessageAndButtonsWhileWaiting) {
   bool looked = false;
   script.then([&] {
     looked = true;
-    EXPECT_EQ(at(kX + 5, kY + 55), 7);  // panel face
+    EXPECT_EQ(at(kX + 5, kY + 55), 7);     // panel face
+    EXPECT_EQ(at(kX + 100, kY), 8);        // sunken: dark above
+    EXPECT_EQ(at(kX + 100, kY + 60), 15);  // and light below
     int message = 0;
     for (int x = kX + 40; x < kX + 160; ++x)
       for (int y = kY + 10; y < kY + 20; ++y) message += at(x, y) == 0;

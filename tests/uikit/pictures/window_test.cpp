@@ -6,12 +6,16 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "tests/uikit/machine_test.h"
 
 namespace uikit::testing {
 namespace {
+
+// Each Window owns the saved background: a copy would free it twice.
+static_assert(!std::is_copy_constructible_v<Window> && !std::is_copy_assignable_v<Window>);
 
 namespace fs = std::filesystem;
 

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <limits>
+#include <type_traits>
 #include <vector>
 
 #include "machine/dos/interrupts.h"
@@ -14,6 +15,9 @@
 
 namespace uikit {
 namespace {
+
+// A copy would take the timer handler out a second time.
+static_assert(!std::is_copy_constructible_v<SoundQueue> && !std::is_copy_assignable_v<SoundQueue>);
 
 using machine::host::ScriptedHost;
 
