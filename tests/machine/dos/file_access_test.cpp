@@ -190,6 +190,25 @@ TEST_F(FileAccessTest, ReadsAWholeFileWithinItsBound) {
   EXPECT_TRUE(status.empty());
 }
 
+// What a message says of a failed read: whole megabytes as such, any other bound in bytes.
+TEST(ReadFailure, SaysWhyInWords) {
+  const struct {
+    int error;
+    size_t limit;
+    const char* words;
+  } cases[] = {
+      {ENXIO, 100, "not a regular file"},
+      {EFBIG, 1 << 20, "larger than 1 MB"},
+      {EFBIG, 64 << 20, "larger than 64 MB"},
+      {EFBIG, (1 << 20) + 1, "larger than 1048577 bytes"},
+      {EFBIG, (1 << 20) - 1, "larger than 1048575 bytes"},
+      {EFBIG, 3 << 19, "larger than 1572864 bytes"},
+      {EFBIG, 1000, "larger than 1000 bytes"},
+      {EISDIR, 100, "Is a directory"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(dos::readFailure(c.error, c.limit), c.words) << c.limit;
+}
+
 dos::SaveStep failingStep;
 int failingError;
 int failAtStep(dos::SaveStep step) {

@@ -138,6 +138,12 @@ TEST_F(MouseDriverTest, ConditionalOffHidesInsideAreaUntilNextShow) {
   call(kMouseShowCursor);
   host().movePointer(350, 350);
   EXPECT_TRUE(cursorVisible());
+  // The area holds its far edges too: one past its far corner is outside, the corner inside.
+  host().movePointer(121, 79);
+  call(kMouseConditionalOff, 0, 80, 80, 120, 120);
+  EXPECT_TRUE(cursorVisible());
+  host().movePointer(120, 80);
+  EXPECT_FALSE(cursorVisible());
 }
 
 TEST_F(MouseDriverTest, RangesOrderTheirEndsAndHoldThePosition) {
@@ -187,6 +193,10 @@ TEST_F(MouseDriverTest, ButtonsAndPositionFromHost) {
   EXPECT_EQ(r.bx, 5);
   EXPECT_EQ(r.cx, 17);
   EXPECT_EQ(r.dx, 33);
+  // A program started afresh finds no button down.
+  start(machine::host::ScriptedHost::kEightOClock);
+  call(kMouseReset);
+  EXPECT_EQ(call(kMouseGetPosition).bx, 0);
 }
 
 // In the 320-wide mode the driver counts half pixels: screen column c reads as 2c.

@@ -57,7 +57,9 @@ TEST_F(ChangedAreaTest, EachDrawingRoutineRecordsTheRectangleAroundWhatItChanged
       {"text", [] { bgi::outtextxy(200, 400, "Changed"); }},
       {"small text",
        [] {
+         bgi::registerbgifont(&bgi::small_font);
          bgi::settextstyle(bgi::SMALL_FONT, bgi::VERT_DIR, 6);
+         ASSERT_EQ(bgi::graphresult(), bgi::grOk);
          bgi::outtextxy(500, 200, "Up");
        }},
       {"putimage", [] { bgi::putimage(123, 321, image.data(), bgi::COPY_PUT); }},

@@ -136,26 +136,33 @@ TEST_F(FillsTest, BarIncludesCornersAndHasNoOutline) {
 }
 
 TEST_F(FillsTest, Bar3dOutlinesInTheDrawingColour) {
-  setcolor(15);
-  setfillstyle(SOLID_FILL, 3);
-  bar3d(1, 1, 5, 4, 0, 0);
-  EXPECT_EQ(rows(0, 0, 6, 5), (Rows{
-                                  ".......",
-                                  ".FFFFF.",
-                                  ".F333F.",
-                                  ".F333F.",
-                                  ".FFFFF.",
-                                  ".......",
-                              }));
-  cleardevice();
-  bar3d(10, 10, 20, 20, 4, 1);
-  EXPECT_EQ(at(24, 16), 15) << "right side";
-  EXPECT_EQ(at(24, 6), 15) << "back corner";
-  EXPECT_EQ(at(17, 6), 15) << "top";
-  cleardevice();
-  bar3d(10, 10, 20, 20, 4, 0);
-  EXPECT_EQ(at(24, 16), 15);
-  EXPECT_EQ(at(17, 6), 0) << "no top";
+  // The front is a bar with an outline; the right side recedes up and to the right by the depth, the
+  // top only when asked for.
+  struct Case {
+    int depth, topflag;
+    Rows picture;
+  };
+  const Case cases[] = {
+      {0,
+       0,
+       {"..........", "..........", "..........", "..........", ".FFFFF....", ".F333F....", ".F333F....",
+        ".FFFFF....", ".........."}},
+      {3,
+       1,
+       {"..........", "....FFFFF.", "...F...FF.", "..F...F.F.", ".FFFFF..F.", ".F333F.F..", ".F333FF...",
+        ".FFFFF....", ".........."}},
+      {3,
+       0,
+       {"..........", "........F.", "........F.", "........F.", ".FFFFF..F.", ".F333F.F..", ".F333FF...",
+        ".FFFFF....", ".........."}},
+  };
+  for (const Case& c : cases) {
+    cleardevice();
+    setcolor(15);
+    setfillstyle(SOLID_FILL, 3);
+    bar3d(1, 4, 5, 7, c.depth, c.topflag);
+    EXPECT_EQ(rows(0, 0, 9, 8), c.picture) << "depth " << c.depth << " top " << c.topflag;
+  }
 }
 
 TEST_F(FillsTest, FillpolyOutlinesAndFills) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <set>
 #include <string>
 
 #include "machine/graphics/graphics.h"
@@ -75,6 +76,7 @@ TEST_F(ModeTest, UserDriverGivesThe256ColourMode) {
   initgraph(&driver, &mode, "");
   ASSERT_EQ(graphresult(), grOk);
   EXPECT_EQ(getmaxx(), 319);
+  EXPECT_EQ(driver, registerbgidriver(&VGA256_driver)) << "the driver chosen is handed back";
   EXPECT_EQ(mode, 0);
   EXPECT_EQ(calls, 1);
 }
@@ -96,6 +98,19 @@ TEST_F(ModeTest, InvalidDriverOrModeFailsAndLeavesTextMode) {
   int vga256 = installuserdriver("VGA256", nullptr), mode = 1;
   initgraph(&vga256, &mode, "");
   EXPECT_EQ(graphresult(), grInvalidMode);
+
+  // A failure nobody asked graphresult about is not reported after a later initgraph that worked.
+  int driver = 42;
+  mode = 0;
+  initgraph(&driver, &mode, "");
+  enterVga();
+
+  // Each error has a number of its own, so that a caller can tell them apart.
+  const std::set<int> codes = {
+      grOk,        grNoInitGraph, grNotDetected,    grFileNotFound,  grInvalidDriver, grNoLoadMem,
+      grNoScanMem, grNoFloodMem,  grFontNotFound,   grNoFontMem,     grInvalidMode,   grError,
+      grIOerror,   grInvalidFont, grInvalidFontNum, grInvalidVersion};
+  EXPECT_EQ(codes.size(), 16u);
 }
 
 TEST_F(ModeTest, ClosegraphReturnsToTextModeAndDrawingThenDoesNothing) {
@@ -278,14 +293,20 @@ TEST_F(ModeTest, DrawingOnAHiddenPageLeavesTheShownPageAlone) {
 
 TEST_F(ModeTest, ViewportSettingsAndInvalidViewports) {
   enterVga();
-  setviewport(100, 50, 619, 459, 1);
   viewporttype v;
-  getviewsettings(&v);
-  EXPECT_EQ(v.left, 100);
-  EXPECT_EQ(v.top, 50);
-  EXPECT_EQ(v.right, 619);
-  EXPECT_EQ(v.bottom, 459);
-  EXPECT_EQ(v.clip, 1);
+  // The whole page, single pixels at its corners, and last an inner rectangle.
+  const int good[][4] = {
+      {0, 0, 639, 479}, {0, 0, 0, 0}, {639, 479, 639, 479}, {7, 9, 7, 30}, {100, 50, 619, 459}};
+  for (const auto& g : good) {
+    setviewport(g[0], g[1], g[2], g[3], 1);
+    EXPECT_EQ(graphresult(), grOk) << g[0] << "," << g[1] << "-" << g[2] << "," << g[3];
+    getviewsettings(&v);
+    EXPECT_EQ(v.left, g[0]);
+    EXPECT_EQ(v.top, g[1]);
+    EXPECT_EQ(v.right, g[2]);
+    EXPECT_EQ(v.bottom, g[3]);
+    EXPECT_EQ(v.clip, 1);
+  }
   const int bad[][4] = {{-1, 0, 10, 10}, {0, 0, 640, 10}, {0, 0, 10, 480}, {20, 0, 10, 10}, {0, 20, 10, 10}};
   for (const auto& b : bad) {
     setviewport(b[0], b[1], b[2], b[3], 1);

@@ -21,7 +21,8 @@ TEST_P(ImageBufferTest, MatchesGetimageAndGivesThePixelsBack) {
   // Widths and heights on both sides of the header bytes' 8-bit boundary.
   const struct {
     int w, h;
-  } sizes[] = {{1, 5}, {2, 5}, {7, 5}, {8, 5}, {9, 5}, {33, 5}, {300, 5}, {256, 2}, {257, 2}, {3, 256}, {3, 257}};
+  } sizes[] = {{1, 5},   {2, 5},   {7, 5},   {8, 5},   {9, 5},  {33, 5},
+               {300, 5}, {256, 2}, {257, 2}, {3, 256}, {3, 257}};
   for (const auto [w, h] : sizes) {
     const int x0 = 3, y0 = 4;
     if (y0 + h > bgi::getmaxy() + 1) continue;  // taller than the 256-colour screen

@@ -87,9 +87,10 @@ TEST(ComposeFrame, CursorAndsTheScreenMaskAndXorsTheCursorMaskOnColourNumbers) {
 }
 
 TEST(ComposeFrame, CursorIsClippedAtEveryEdge) {
-  const struct { int x, y; } spots[] = {{0, 0}, {-15, -15}, {7, 5}, {19, 11}, {40, 40}, {-3, 11}};
+  const struct { int x, y; } spots[] = {{0, 0}, {-15, -15}, {7, 5}, {19, 11}, {40, 40}, {-3, 11}, {3, -5}};
   for (auto spot : spots) {
     Screen s(8, 6, 0x0F);
+    for (auto& p : s.pixels) p = 9;
     CursorImage& cur = s.frame.cursor;
     cur.visible = true;
     cur.x = spot.x;
@@ -101,9 +102,9 @@ TEST(ComposeFrame, CursorIsClippedAtEveryEdge) {
     for (int y = 0; y < 6; ++y) {
       for (int x = 0; x < 8; ++x) {
         bool covered = x >= spot.x - 8 && x < spot.x + 8 && y >= spot.y - 8 && y < spot.y + 8;
-        EXPECT_EQ(s.at(x, y), s.colour(covered ? 15 : 0))
+        EXPECT_EQ(s.at(x, y), s.colour(covered ? 15 : 9))
             << spot.x << "," << spot.y << " at " << x << "," << y;
-        EXPECT_EQ(seenColour(s.frame, x, y), covered ? 15 : 0)
+        EXPECT_EQ(seenColour(s.frame, x, y), covered ? 15 : 9)
             << spot.x << "," << spot.y << " at " << x << "," << y;
       }
     }
@@ -127,7 +128,7 @@ TEST(ComposeFrame, HiddenCursorAndTextModeDrawNothing) {
 // with the palette's words and with words whose every byte, the top one too, varies by colour.
 TEST(ComposeFrame, EveryPixelOfRowsOfAnyWidth) {
   for (uint8_t mask : {uint8_t(0x0F), uint8_t(0xFF)}) {
-    for (int w : {1, 15, 16, 17, 31, 33, 63, 64, 65, 129, 640}) {
+    for (int w : {1, 15, 16, 17, 21, 31, 33, 63, 64, 65, 129, 640}) {
       Screen s(w, 3, mask);
       for (size_t i = 0; i < s.pixels.size(); ++i) s.pixels[i] = uint8_t(i * 37 + 11);
       s.compose();

@@ -58,11 +58,12 @@ TEST_F(ColorCellTest, PointerCountsOnlyOverTheFill) {
   }
 }
 
-TEST_F(ColorCellTest, InterleavedLookHasABlackFrameWhateverTheColour) {
+TEST_F(ColorCellTest, InterleavedLookHasABlackFrameWhateverTheColourAndLineStyle) {
   ColorCell box;
   box.init(104, 104, 15, 15, 7);
   screen.clear(2);
   bgi::setcolor(5);
+  bgi::setlinestyle(bgi::DOTTED_LINE, 0, bgi::NORM_WIDTH);
   box.drawInterleaved();
   EXPECT_EQ(bgi::getcolor(), 0);
   EXPECT_TRUE(allOf(103, 103, 119, 103, 0));

@@ -289,6 +289,12 @@ TEST_F(TextFieldTest, EditOrArrowAndEditOrClickStopOnTheirOwnEvents) {
   field.editOrClick();
   EXPECT_EQ(field.enterPressed() + field.escPressed() + field.upPressed() + field.downPressed(), 0);
   EXPECT_TRUE(lineErased());
+  // Without a click it edits until Enter.
+  host().setButtons(0);
+  for (const Key& k : keys("d<ENTER>")) host().typeKey(k.scan, k.ch);
+  field.editOrClick();
+  EXPECT_STREQ(field.text(), "abcd");
+  EXPECT_EQ(field.enterPressed(), 1);
 }
 
 TEST_F(TextFieldTest, ResetEmptiesTheFieldAndKeepsItsSize) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <type_traits>
 
 #include "tests/uikit/machine_test.h"
@@ -72,6 +73,15 @@ TEST_F(CheckBoxTest, SquareLookShowsTheCrossWhenMarked) {
   EXPECT_EQ(at(kX + 10, kY + 5), 15);
   EXPECT_EQ(at(kX + 5, kY), 0);
   EXPECT_EQ(at(kX + 5, kY + 10), 15);
+}
+
+TEST_F(CheckBoxTest, EveryLookLeavesTheCursorShown) {
+  void (CheckBox::*const steps[])() = {&CheckBox::drawSquare, &CheckBox::check,     &CheckBox::uncheck,
+                                       &CheckBox::drawCircle, &CheckBox::selectDot, &CheckBox::clearDot};
+  for (size_t i = 0; i < std::size(steps); ++i) {
+    (box.*steps[i])();
+    EXPECT_TRUE(host().frame().cursor.visible) << "step " << i;
+  }
 }
 
 TEST_F(CheckBoxTest, RoundLookDrawsTheDotOnlyWhenSelected) {

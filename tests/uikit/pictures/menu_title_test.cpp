@@ -31,15 +31,24 @@ TEST_F(MenuTitleTest, BoxFitsTheLabelInBothLooks) {
   for (int y = 2; y < 10; ++y)
     for (int x = 54; x < 86; ++x) labelPixels += at(x, y) == 0;
   EXPECT_GT(labelPixels, 20);
+  // The label starts 4 pixels in: the "M" has ink in column 54, none in column 53.
+  int column54 = 0;
+  for (int y = 1; y < 10; ++y) {
+    EXPECT_EQ(at(53, y), 15);
+    column54 += at(54, y) == 0;
+  }
+  EXPECT_GT(column54, 3);
 
   const std::vector<uint8_t> normal = page();
   title.highlight();
   EXPECT_EQ(title.getState(), 0);
+  EXPECT_TRUE(host().frame().cursor.visible);
   for (int y = 0; y <= 10; ++y)
     for (int x = 50; x <= 90; ++x) ASSERT_EQ(at(x, y), 15 - normal[y * 640 + x]) << x << "," << y;
   title.draw();
   title.draw();
   EXPECT_EQ(page(), normal);
+  EXPECT_TRUE(host().frame().cursor.visible);
 }
 
 TEST_F(MenuTitleTest, PointerOverTheBoxInclusive) {

@@ -83,11 +83,16 @@ TEST_F(PullDownMenuTest, HighlightFollowsThePointerBandByBand) {
   EXPECT_EQ(menu.run(), 1);
   EXPECT_FALSE(script.gaveUp());
   EXPECT_TRUE(script.done());
-  // Only the bands inside the outline are ever inverted.
+  // Only the bands inside the outline are ever inverted, each 14 rows: the first item's band is
+  // rows 1 to 14 of the menu.
   for (int y = kY; y <= kY + 45; ++y) {
     EXPECT_EQ(at(kX, y), 0);
     EXPECT_EQ(at(kX + 100, y), 0);
   }
+  EXPECT_EQ(at(kX + 50, kY), 0);
+  EXPECT_EQ(at(kX + 50, kY + 1), 0);
+  EXPECT_EQ(at(kX + 50, kY + 14), 0);
+  EXPECT_EQ(at(kX + 50, kY + 15), 15);
   menu.close();
   EXPECT_EQ(page(), before);
   EXPECT_EQ(menu.getSelected(), PullDownMenu::kNothing);
@@ -106,6 +111,7 @@ TEST_F(PullDownMenuTest, ReleasePointDecidesTheResult) {
       {"on the right outline", 50, kY + 22, kX + 100, kY + 22, 11},
       {"on the left outline", 50, kY + 22, kX, kY + 22, 11},
       {"on the bottom outline", 50, kY + 40, 50, kY + 45, 11},
+      {"on the top outline", 50, kY + 7, 50, kY, 11},
       {"outside", 50, kY + 22, 300, 200, 11},
       {"inside without any item highlighted", 50, kY + 15, 50, kY + 15, 11},
       {"on the shadow", 50, kY + 22, kX + 105, kY + 30, 11},

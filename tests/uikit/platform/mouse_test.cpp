@@ -259,6 +259,13 @@ TEST_F(PressCountingTest, APollAfterTheWindowStartsANewSequence) {
   EXPECT_GT(mouse.pressTime, started + 10);
 }
 
+TEST_F(PressCountingTest, AResetForgetsThePollsBeforeIt) {
+  mouse.leftPressed();
+  mouse.init();
+  mouse.leftPressed();
+  EXPECT_EQ(mouse.doubleClicked(), 0);
+}
+
 TEST_F(PressCountingTest, OtherButtonsLeaveThePressStateAlone) {
   mouse.leftPressed();
   host().setButtons(3);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <iterator>
 #include <vector>
 
 namespace machine::host {
@@ -47,6 +48,23 @@ TEST(PictureScaler, WholeNumberScalesRepeatEachPixelIntoExactlyItsRectangle) {
     PictureScaler scaler;
     scaler.setGeometry(c.width, c.height, c.view);
     ASSERT_TRUE(scaler.sameGeometry(c.width, c.height, c.view));
+    // Any other picture size or view needs the geometry set again (the window resized, a new mode).
+    using Change = void (*)(int& w, int& h, View& v);
+    const Change changes[] = {
+        [](int& w, int&, View&) { ++w; },
+        [](int&, int& h, View&) { ++h; },
+        [](int&, int&, View& v) { ++v.picture.x; },
+        [](int&, int&, View& v) { ++v.picture.height; },
+        [](int&, int&, View& v) { ++v.scaleX; },
+        [](int&, int&, View& v) { ++v.scaleY; },
+        [](int&, int&, View& v) { v.smooth = !v.smooth; },
+    };
+    for (size_t i = 0; i < std::size(changes); ++i) {
+      int w = c.width, h = c.height;
+      View v = c.view;
+      changes[i](w, h, v);
+      EXPECT_FALSE(scaler.sameGeometry(w, h, v)) << "change " << i;
+    }
     std::vector<uint32_t> picture(size_t(c.width) * c.height);
     for (size_t i = 0; i < picture.size(); ++i) picture[i] = uint32_t(i + 1);
     for (const Rect& area : areas) {

@@ -71,6 +71,7 @@ TEST(ViewGeometry, PictureIsCentredAtWholeScalesOrReachedBySharpScaling) {
       {640, 480, 320, 480, {{0, 120, 320, 240}, 1, 1, true}},  // too small: the width decides
       {640, 480, 640, 240, {{160, 0, 320, 240}, 1, 1, true}},  // too small: the height decides
       {320, 200, 160, 600, {{0, 240, 160, 120}, 1, 1, true}},
+      {320, 200, 267, 300, {{0, 50, 267, 200}, 1, 1, true}},  // rows whole, columns shrunk
       {640, 480, 0, 100, {}},
   };
   for (const Case& c : cases) {
