@@ -193,6 +193,10 @@ TEST_F(MouseDriverTest, ButtonsAndPositionFromHost) {
   EXPECT_EQ(r.bx, 5);
   EXPECT_EQ(r.cx, 17);
   EXPECT_EQ(r.dx, 33);
+  // A program started afresh finds no button down.
+  start(machine::host::ScriptedHost::kEightOClock);
+  call(kMouseReset);
+  EXPECT_EQ(call(kMouseGetPosition).bx, 0);
 }
 
 // In the 320-wide mode the driver counts half pixels: screen column c reads as 2c.

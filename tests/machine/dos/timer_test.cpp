@@ -292,6 +292,24 @@ TEST_F(TimerTest, NextInterruptTheProgramCanNotice) {
   machine.keyTyped(0x1E, 'a');  // input: every tick again
   EXPECT_EQ(machine.nextTimerInterrupt(), machine.timer().nextPeriodEnd());
   dos::getch();
+  // Every other kind of input is news alike: a press, a move, a shift key; so is a new tone.
+  for (int kind = 0; kind < 4; ++kind) {
+    for (int i = 0; i < 40; ++i) {
+      host().advance(machine.timer().nextPeriodEnd() - host().now());
+      ticks();
+    }
+    EXPECT_GT(machine.nextTimerInterrupt(), machine.timer().nextPeriodEnd()) << kind;
+    if (kind == 0)
+      machine.buttonsChanged(1);
+    else if (kind == 1)
+      machine.pointerMoved(5, 5);
+    else if (kind == 2)
+      machine.modifiersChanged(4);
+    else
+      dos::sound(440);
+    EXPECT_EQ(machine.nextTimerInterrupt(), machine.timer().nextPeriodEnd()) << kind;
+  }
+  dos::nosound();
 
   // A handler that chains every 27th interrupt and makes no news.
   setvect(kTimerVector, chainingHandler);
