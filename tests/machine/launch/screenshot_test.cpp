@@ -121,6 +121,19 @@ TEST_F(ScreenshotTest, ATakenNameGetsTheNextNumberAndIsNeverReplaced) {
   EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 4);
 }
 
+// Started with its standard input closed, a program gets descriptor 0 for its claim: still a claim.
+TEST_F(ScreenshotTest, AClaimOnDescriptorZeroTakesTheFirstName) {
+  const int input = ::dup(0);
+  ASSERT_GE(input, 0);
+  ::close(0);
+  const SavedScreenshot saved = saveScreenshot(frame(8, 4, 0x0F), folder_.string(), "p", when());
+  ::dup2(input, 0);
+  ::close(input);
+  EXPECT_TRUE(saved.ok) << saved.error;
+  EXPECT_EQ(saved.name, "p-20260105-070809.png");
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1);
+}
+
 TEST_F(ScreenshotTest, FailuresSayWhyAndLeaveNoFile) {
   const SavedScreenshot missing =
       saveScreenshot(frame(8, 4, 0x0F), (folder_ / "nowhere").string(), "p", when());

@@ -137,6 +137,7 @@ TEST(Runner, ScreenChecksReadTheVisiblePage) {
       {"expect pixel 8 0 5", "expected a point of the 8x4 screen, found (8, 0)"},
       {"expect pixels 0 0 7 4 5", "expected a point of the 8x4 screen, found (7, 4)"},
       {"expect pixel -1 0 5", "expected a point of the 8x4 screen, found (-1, 0)"},
+      {"expect count 8 0 9 1 5 0", "expected a point of the 8x4 screen, found (8, 0)"},
   };
   for (const Case& c : cases) {
     Fixture f(c.line);
