@@ -12,11 +12,16 @@
 #include <fstream>
 #include <set>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "tests/support/file_bytes.h"
 
 namespace {
+
+// A replacement owns its descriptor and temporary file: a copy would close and remove them twice.
+static_assert(!std::is_copy_constructible_v<dos::FileReplacement> &&
+              !std::is_copy_assignable_v<dos::FileReplacement>);
 
 // A fresh folder for each test, removed with everything in it afterwards.
 class FileAccessTest : public ::testing::Test {
