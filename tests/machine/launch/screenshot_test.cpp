@@ -173,6 +173,11 @@ TEST_F(ScreenshotTest, ACaptureIsTimedFromItsFirstFrameAndStopsAtThirtyMinutes) 
     const test_support::GifMovie gif = test_support::decodeGif(test_support::readBytes(folder_ / saved.name));
     ASSERT_TRUE(gif.ok) << gif.error;
     EXPECT_EQ(gif.totalDelay(), c.centiseconds);
+    // The GIF shows the cursor as the window draws it (a screenshot leaves it out).
+    const int seen = host::seenColour(f, 1, 0);
+    ASSERT_NE(seen, pixels_[1] & 0x0F);
+    const Rgb8 p = palette_[seen];
+    EXPECT_EQ(gif.frames.at(0).screen.at(1), uint32_t(p.r) << 16 | uint32_t(p.g) << 8 | p.b);
   }
 }
 
