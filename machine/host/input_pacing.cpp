@@ -5,7 +5,9 @@ namespace machine::host {
 
 bool IdleRun::service(bool idle, int64_t t) {
   if (!idle) {
-    end();
+    since_ = -1;
+    calls_ = 0;
+    settled_ = 0;
     return false;
   }
   if (since_ < 0) {
@@ -14,7 +16,9 @@ bool IdleRun::service(bool idle, int64_t t) {
   } else if (calls_ < kCallsBeforeWaiting) {
     ++calls_;
   }
-  return calls_ >= kCallsBeforeWaiting || t - since_ >= kTimeBeforeWaiting;
+  if (afterWake_ && settled_ < kCallsAfterWake) ++settled_;
+  return calls_ >= kCallsBeforeWaiting || t - since_ >= kTimeBeforeWaiting ||
+         (afterWake_ && settled_ >= kCallsAfterWake);
 }
 
 }  // namespace machine::host

@@ -13,20 +13,36 @@ class IdleRun {
  public:
   static constexpr int kCallsBeforeWaiting = 100;
   static constexpr int64_t kTimeBeforeWaiting = 2000;  // µs
+  static constexpr int kCallsAfterWake = 8;
 
   // Counts one service at host time `t` (µs). True when the host may block: the run has gone on for
-  // kCallsBeforeWaiting services or kTimeBeforeWaiting. A polling loop makes a handful of calls a
-  // pass, so a short burst of work (a clock tick) costs little spinning.
+  // kCallsBeforeWaiting services or kTimeBeforeWaiting, or, after a wake (see woke), the program has
+  // settled. A polling loop makes a handful of calls a pass, so a short burst of work (a clock tick)
+  // costs little spinning.
   bool service(bool idle, int64_t t);
-  // Something new came (input, a change the program saw): the run starts again.
+  // Input came: the run starts again.
   void end() {
     since_ = -1;
     calls_ = 0;
+    afterWake_ = false;
   }
+  // The host woke from a block with no input for the program (a timer interrupt, a present, a hold's
+  // end). The program handles what came (reads a tick, draws a frame) and is back where it was: from
+  // now on, until input comes, kCallsAfterWake idle services in a row with nothing new shown are
+  // enough.
+  void woke() {
+    afterWake_ = true;
+    settled_ = 0;
+  }
+  bool afterWake() const { return afterWake_; }
+  // The program showed something new: it has not settled yet.
+  void shown() { settled_ = 0; }
 
  private:
-  int64_t since_ = -1;  // start of the run, -1 when not idle
-  int calls_ = 0;       // length of the run (counted up to the threshold)
+  int64_t since_ = -1;      // start of the run, -1 when not idle
+  int calls_ = 0;           // length of the run (counted up to the threshold)
+  bool afterWake_ = false;  // woken with no input, and no input since
+  int settled_ = 0;         // idle services in a row since something was last shown, after a wake
 };
 
 // The input behind a change (a button, the pointer's position) waits at least kShortest, and until

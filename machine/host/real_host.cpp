@@ -14,14 +14,28 @@ RealHost::RealHost() {
 void RealHost::service(bool idle) {
   checkQuit();
   const int64_t t = elapsed();
-  if (idleRun_.service(idle, t)) {
+  // After a wake with no input the program soon settles again: a few idle polls in a row with
+  // nothing new shown are enough. One that draws while it polls is at work and gets the whole run.
+  if (idle && idleRun_.afterWake() && machine_ != nullptr) {
+    const uint64_t generation = machine_->frame().generation;
+    if (generation != settledGeneration_) {
+      settledGeneration_ = generation;
+      idleRun_.shown();
+    }
+  }
+  const bool block = idleRun_.service(idle, t);
+  if (block) {
     buttonHold_.programIdle(t);
     moveHold_.programIdle(t);
     // What the program drew before it went idle is shown (or its present is waited for) first.
     presentIfDue(t);
     const bool events = waitForNews(t);
     const int64_t after = elapsed();
-    if (pump(after, events)) idleRun_.end();
+    if (pump(after, events)) {
+      idleRun_.end();
+    } else {
+      idleRun_.woke();
+    }
     presentIfDue(after);
     afterWait(after);
   } else {

@@ -95,8 +95,9 @@ class RealHost : public Host {
 
   int64_t nextPump_ = 0;
   IdleRun idleRun_;
-  ButtonHold buttonHold_;  // the input after a button change waits for the program to see it
-  ButtonHold moveHold_;    // a press or release waits until the program has seen the position before it
+  uint64_t settledGeneration_ = 0;  // the frame's generation the idle polls after a wake last found
+  ButtonHold buttonHold_;           // the input after a button change waits for the program to see it
+  ButtonHold moveHold_;  // a press or release waits until the program has seen the position before it
   std::deque<HostInput> queue_;
   unsigned queuedButtons_ = 0;  // the buttons of the last pointer input queued
   uint8_t queuedShift_ = 0;     // the shift flags last queued

@@ -4,7 +4,7 @@
 # anything else gets the usage on standard error with status 2, all without a display. In a window:
 # --scale chooses its size, and the window carries the program's icon. (--fullscreen needs a window
 # manager, which Xvfb alone does not have: only its parsing is checked.) --in-pictures-folder makes
-# the program work in the pictures folder.
+# the program work in the pictures folder, and --record records the session.
 source "$(dirname "$0")/common.sh"
 e2e_init "$1"
 
@@ -93,4 +93,14 @@ for c in "${cases[@]}"; do
   e2e_stop TERM
   e2e_expect_status 0
 done
+
+# --record writes the session to the file named, headed by the program's name and version.
+e2e_start paintbox --scale 1 --record rec.scn
+e2e_find_window paintbox
+e2e_stop TERM
+e2e_expect_status 0
+rec="$(e2e_run_dir)/rec.scn"
+[ -f "$rec" ] || e2e_fail "--record rec.scn: no recording: $(ls "$(e2e_run_dir)")"
+head -n 1 "$rec" | grep -Eq "^# paintbox [0-9]+\.[0-9]+\.[0-9]+.*, recorded [0-9]{4}-[0-9]{2}-[0-9]{2} [0-9:]{8}$" ||
+  e2e_fail "--record: the recording starts [$(head -n 2 "$rec")]"
 e2e_pass

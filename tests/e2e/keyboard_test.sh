@@ -26,6 +26,13 @@ e2e_start sdl_probe 640
 e2e_find_window sdl_probe
 e2e_wait_output "^ready"
 
+# The BIOS clock in the window reads the local time of day (18.2065 ticks a second from midnight).
+e2e_wait_output "^clock "
+ticks=$(e2e_stdout | sed -n 's/^clock //p')
+now=$(date +%H:%M:%S | awk -F: '{print $1 * 3600 + $2 * 60 + $3}')
+apart=$(awk -v t="$ticks" -v n="$now" 'BEGIN {d = t / 18.2065 - n; if (d < 0) d = -d; print (d > 43200 ? 86400 - d : d) < 5}')
+[ "$apart" = 1 ] || e2e_fail "the BIOS clock reads $ticks ticks at $now s after midnight"
+
 # xdotool key names -> what getch hands the program
 cases=(
   "a|key 97"

@@ -10,6 +10,7 @@
 // (yellow), the rest black.
 #include <cstring>
 
+#include "machine/dos/bios.h"
 #include "machine/dos/keyboard.h"
 #include "machine/dos/mouse_driver.h"
 #include "machine/dos/runtime.h"
@@ -73,6 +74,10 @@ int probe() {
     dos::int33(regs);
   }
   dos::printf("ready %dx%d\n", bgi::getmaxx() + 1, bgi::getmaxy() + 1);
+  // The BIOS clock as the program reads it: ticks since local midnight.
+  const uint16_t low = dos::peek(dos::kBiosSegment, dos::kBiosTickCount);
+  const uint16_t high = dos::peek(dos::kBiosSegment, dos::kBiosTickCount + 2);
+  dos::printf("clock %u\n", unsigned(high) << 16 | low);
 
   // The polling loop of a program at rest: nothing but status calls until something changes.
   int lastX = -1, lastY = -1, lastButtons = -1;

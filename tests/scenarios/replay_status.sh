@@ -69,6 +69,10 @@ $usage" -- demo pass.scn --scale 2
   { echo "FAIL help: $(head -n 3 help.txt)"; failures=$((failures + 1)); }
 check gif-folder 1 "" "replay: cannot write the GIF no/such/run.gif: No such file or directory" \
   -- demo pass.scn --gif no/such/run.gif
+# A GIF and a WAV of the run are written as it passes.
+check movie 0 "ab" "" -- demo pass.scn --gif run.gif --wav run.wav
+[ "$(head -c 6 run.gif 2>/dev/null)" = GIF89a ] && [ "$(head -c 4 run.wav 2>/dev/null)" = RIFF ] ||
+  { echo "FAIL movie: run.gif and run.wav: $(ls)"; failures=$((failures + 1)); }
 
 tool=$program
 name=$(basename "$program")

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The animated GIF writer, read back with giflib's reader: frames as they were added, at their
-// times, unchanged pictures merged, only changed rectangles stored, and what is refused.
+// times, unchanged pictures merged, only changed rectangles stored, and what is refused; the bound
+// of a whole animation's file.
 #include "machine/formats/gif_animation.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "machine/formats/frame_animation.h"
 #include "tests/support/gif_frames.h"
 
 namespace machine::host::gif {
@@ -205,6 +207,42 @@ TEST(GifAnimation, RefusesWhatItCannotWrite) {
     EXPECT_FALSE(ok);
     EXPECT_EQ(writer.error(), "cannot write the file");
   }
+}
+
+// A capture or a replay's GIF ends at 200 MB (decimal) of file: the animation is full from the
+// picture that takes it there, and not before.
+TEST(FrameAnimation, IsFullOnceTheFileReaches200MB) {
+  constexpr int kSide = 256;  // a picture of noise adds about 100 kB
+  std::vector<Rgb8> palette(256);
+  for (int i = 0; i < 256; ++i) palette[size_t(i)] = Rgb8{uint8_t(i), uint8_t(i * 3), uint8_t(i * 7)};
+  std::vector<uint8_t> noise[2];
+  uint32_t state = 12345;
+  for (auto& pixels : noise) {
+    pixels.resize(kSide * kSide);
+    for (uint8_t& p : pixels) {
+      state = state * 1664525u + 1013904223u;
+      p = uint8_t(state >> 24);
+    }
+  }
+  uint64_t bytes = 0;
+  FrameAnimation gif([&bytes](const uint8_t*, size_t size) { return bytes += size, true; }, false);
+  Frame frame;
+  frame.width = frame.height = kSide;
+  frame.palette = palette.data();
+  frame.colourMask = 0xFF;
+  frame.changed.addAll();
+  uint64_t before = 0;
+  int64_t time = 0;
+  for (int i = 0; !gif.full() && i < 4000; ++i) {
+    before = gif.bytesWritten();
+    frame.pixels = noise[i % 2].data();
+    time += 20 * kMs;
+    ASSERT_TRUE(gif.add(frame, time)) << gif.error();
+  }
+  ASSERT_TRUE(gif.full());
+  EXPECT_LT(before, 200000000u);
+  EXPECT_GE(gif.bytesWritten(), 200000000u);
+  EXPECT_EQ(gif.bytesWritten(), bytes);
 }
 
 }  // namespace

@@ -21,6 +21,28 @@ TEST(IdleRun, BlocksAfterEnoughIdleCallsOrTimeAndStartsAgainOnNews) {
   EXPECT_FALSE(run.service(true, 100000));
 }
 
+// After a wake with no input, a few idle calls in a row with nothing shown are enough, through calls
+// that found something (the tick read); until input comes.
+TEST(IdleRun, AfterAWakeAFewSettledCallsAreEnoughUntilInputComes) {
+  IdleRun run;
+  run.woke();
+  for (int pass = 0; pass < 2; ++pass) {
+    EXPECT_FALSE(run.service(false, 0));  // the tick it woke for, read
+    for (int i = 1; i < IdleRun::kCallsAfterWake; ++i) {
+      if (pass == 1 && i == 3) run.shown();  // drew a frame: settling starts again
+      EXPECT_FALSE(run.service(true, 0)) << pass << " " << i;
+    }
+    if (pass == 1) {
+      for (int i = 0; i < 2; ++i) EXPECT_FALSE(run.service(true, 0)) << i;  // eight from the frame on
+    }
+    EXPECT_TRUE(run.service(true, 0)) << pass;
+  }
+  run.end();
+  int calls = 1;
+  while (!run.service(true, 0)) ++calls;
+  EXPECT_EQ(calls, IdleRun::kCallsBeforeWaiting);
+}
+
 TEST(ButtonHold, HoldsTheShortestTimeThenUntilTheProgramReads) {
   ButtonHold hold;
   EXPECT_FALSE(hold.holding(0, 0));  // nothing changed yet

@@ -204,6 +204,38 @@ TEST_F(RealHostTest, AnIdleHostWaitsForTheNextThingThatCanChange) {
   }
 }
 
+// After a wake that brought no input (a timer interrupt), a program back in its idle loop blocks again
+// after a few polls in a row with nothing new shown, even after the call that found the tick and a
+// frame drawn then; one that draws while it polls is at work and gets the whole run.
+TEST_F(RealHostTest, AfterAWakeWithNoInputTheHostBlocksOnceTheProgramSettles) {
+  struct Case {
+    int drawsAt;  // the idle poll after which the program draws: -1 never, 0 before its polls
+    bool drawsEveryPoll;
+    int callsBeforeBlocking;
+  };
+  const Case cases[] = {{-1, false, IdleRun::kCallsAfterWake},
+                        {0, false, IdleRun::kCallsAfterWake},
+                        {3, false, 3 + IdleRun::kCallsAfterWake},
+                        {-1, true, IdleRun::kCallsBeforeWaiting}};
+  for (const Case& c : cases) {
+    host.waits.clear();
+    host.service(false);
+    machine.timerDue = host.now() + 50000;
+    goIdle();
+    ASSERT_EQ(host.waits.size(), 1u);
+    machine.timerDue = host.now() + 50000;
+    host.service(false);  // the program reads the tick
+    if (c.drawsAt == 0) ++machine.generation;
+    int calls = 0;
+    while (host.waits.size() == 1 && calls < 10 * IdleRun::kCallsBeforeWaiting) {
+      host.service(true);
+      ++calls;
+      if (c.drawsEveryPoll || calls == c.drawsAt) ++machine.generation;
+    }
+    EXPECT_EQ(calls, c.callsBeforeBlocking) << c.drawsAt << c.drawsEveryPoll;
+  }
+}
+
 // What the program drew before it went idle is shown before the host blocks, or the block ends when
 // the display takes the present.
 TEST_F(RealHostTest, AChangeIsShownBeforeTheHostBlocks) {

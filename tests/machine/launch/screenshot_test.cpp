@@ -103,11 +103,17 @@ TEST_F(ScreenshotTest, ATakenNameGetsTheNextNumberAndIsNeverReplaced) {
   { std::ofstream(folder_ / "cutedit-20260105-070809-2.png") << "keep"; }
   const char* want[] = {"cutedit-20260105-070809.png", "cutedit-20260105-070809-3.png",
                         "cutedit-20260105-070809-4.png"};
+  const mode_t umask = ::umask(022);
   for (const char* name : want) {
     const SavedScreenshot saved = saveScreenshot(f, folder_.string(), "cutedit", when());
     ASSERT_TRUE(saved.ok) << saved.error;
     EXPECT_EQ(saved.name, name);
+    // A picture file as any program makes one: read and write for its owner, read for the others.
+    struct stat st {};
+    ASSERT_EQ(::stat((folder_ / name).c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0644u) << name;
   }
+  ::umask(umask);
   std::ifstream kept(folder_ / "cutedit-20260105-070809-2.png");
   std::string text;
   kept >> text;
@@ -173,6 +179,11 @@ TEST_F(ScreenshotTest, ACaptureIsTimedFromItsFirstFrameAndStopsAtThirtyMinutes) 
     const test_support::GifMovie gif = test_support::decodeGif(test_support::readBytes(folder_ / saved.name));
     ASSERT_TRUE(gif.ok) << gif.error;
     EXPECT_EQ(gif.totalDelay(), c.centiseconds);
+    // The GIF shows the cursor as the window draws it (a screenshot leaves it out).
+    const int seen = host::seenColour(f, 1, 0);
+    ASSERT_NE(seen, pixels_[1] & 0x0F);
+    const Rgb8 p = palette_[seen];
+    EXPECT_EQ(gif.frames.at(0).screen.at(1), uint32_t(p.r) << 16 | uint32_t(p.g) << 8 | p.b);
   }
 }
 

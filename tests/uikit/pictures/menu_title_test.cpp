@@ -49,6 +49,16 @@ TEST_F(MenuTitleTest, BoxFitsTheLabelInBothLooks) {
   title.draw();
   EXPECT_EQ(page(), normal);
   EXPECT_TRUE(host().frame().cursor.visible);
+
+  // Each look has its own pair of colours: here yellow on blue when highlighted.
+  MenuTitle other;
+  other.init(200, 0, 0, 15, 14, 1, "Edit");
+  other.highlight();
+  EXPECT_EQ(at(200, 0), 1);
+  int yellow = 0;
+  for (int y = 2; y < 10; ++y)
+    for (int x = 204; x < 236; ++x) yellow += at(x, y) == 14;
+  EXPECT_GT(yellow, 20);
 }
 
 TEST_F(MenuTitleTest, PointerOverTheBoxInclusive) {

@@ -47,12 +47,13 @@ TEST_P(PictureRoundTrip, CaptureSaveLoadDrawsTheSamePixels) {
   paintPattern();
   Picture cut;
   cut.init(0, 0);
-  ASSERT_EQ(cut.capture(20, 30, 29, 39), 1);
-  EXPECT_EQ(cut.getExtentX(), 9);
+  // 9 pixels wide: the ninth column starts a byte of its own in each row.
+  ASSERT_EQ(cut.capture(20, 30, 28, 39), 1);
+  EXPECT_EQ(cut.getExtentX(), 8);
   EXPECT_EQ(cut.getExtentY(), 9);
-  EXPECT_EQ(cut.getImageSize(), bgi::imagesize(20, 30, 29, 39));
+  EXPECT_EQ(cut.getImageSize(), bgi::imagesize(20, 30, 28, 39));
   const std::vector<uint8_t> header(cut.imageData(), cut.imageData() + 4);
-  EXPECT_EQ(header, (std::vector<uint8_t>{9, 0, 9, 0}));
+  EXPECT_EQ(header, (std::vector<uint8_t>{8, 0, 9, 0}));
 
   const std::string name = GetParam() == Mode::VgaHigh ? "rt16.pic" : "rt256.cut";
   std::remove(name.c_str());
@@ -61,19 +62,19 @@ TEST_P(PictureRoundTrip, CaptureSaveLoadDrawsTheSamePixels) {
   ASSERT_EQ(file.size(), cut.getImageSize());
   EXPECT_TRUE(std::equal(file.begin(), file.end(), cut.imageData()));
 
-  const std::vector<uint8_t> original = area(20, 30, 29, 39);
-  const uint8_t besideRight = at(60, 55), besideBelow = at(55, 60);
+  const std::vector<uint8_t> original = area(20, 30, 28, 39);
+  const uint8_t besideRight = at(59, 55), besideBelow = at(55, 60);
   Picture back;
   back.init(50, 50);
   back.load(name.c_str());
   ASSERT_NE(back.imageData(), nullptr);
-  EXPECT_EQ(back.getExtentX(), 9);
+  EXPECT_EQ(back.getExtentX(), 8);
   EXPECT_EQ(back.getExtentY(), 9);
   EXPECT_EQ(back.getImageSize(), cut.getImageSize());
   back.draw();
   EXPECT_EQ(back.isShown(), 1);
-  EXPECT_EQ(area(50, 50, 59, 59), original);
-  EXPECT_EQ(at(60, 55), besideRight);
+  EXPECT_EQ(area(50, 50, 58, 59), original);
+  EXPECT_EQ(at(59, 55), besideRight);
   EXPECT_EQ(at(55, 60), besideBelow);
 }
 

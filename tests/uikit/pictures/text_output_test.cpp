@@ -71,11 +71,14 @@ TEST_F(TextOutputTest, PrintLineMovesToTheNextLine) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     bgi::settextstyle(bgi::DEFAULT_FONT, c.direction, c.charSize);
+    const std::vector<uint8_t> first = reference(100, 100, c.text);
     int16_t x = 100, y = 100;
     printLine(x, y, "%s", c.text);
+    EXPECT_EQ(page(), first);  // drawn as outtextxy draws it
     printLine(x, y, "%s", c.text);
     EXPECT_EQ(x, 100 + 2 * c.dx);
     EXPECT_EQ(y, 100 + 2 * c.dy);
+    bgi::cleardevice();
   }
   bgi::settextstyle(bgi::DEFAULT_FONT, bgi::HORIZ_DIR, 1);
 }
