@@ -221,7 +221,8 @@ def tree_files(root):
 
 def sync_tree(root, dest, files):
     """Makes dest hold the tree's files; files whose content is unchanged keep their time, so the
-    next build stays incremental."""
+    next build stays incremental. A changed file gets the time of now, not its own: an older time
+    than the objects built from the copy's last content would leave them stale."""
     wanted = set(files)
     for rel in files:
         src, dst = os.path.join(root, rel), os.path.join(dest, rel)
@@ -232,7 +233,8 @@ def sync_tree(root, dest, files):
                 if f.read() == data:
                     continue
         os.makedirs(os.path.dirname(dst), exist_ok=True)
-        shutil.copy2(src, dst)
+        shutil.copyfile(src, dst)
+        shutil.copymode(src, dst)
     for folder, _, names in os.walk(dest):
         for name in names:
             rel = os.path.relpath(os.path.join(folder, name), dest)

@@ -16,8 +16,9 @@ class IdleRun {
   static constexpr int kCallsAfterWake = 8;
 
   // Counts one service at host time `t` (µs). True when the host may block: the run has gone on for
-  // kCallsBeforeWaiting services or kTimeBeforeWaiting. A polling loop makes a handful of calls a
-  // pass, so a short burst of work (a clock tick) costs little spinning.
+  // kCallsBeforeWaiting services or kTimeBeforeWaiting, or, after a wake (see woke), the program has
+  // settled. A polling loop makes a handful of calls a pass, so a short burst of work (a clock tick)
+  // costs little spinning.
   bool service(bool idle, int64_t t);
   // Input came: the run starts again.
   void end() {

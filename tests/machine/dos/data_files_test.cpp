@@ -58,6 +58,7 @@ TEST_F(DataFilesTest, OnlyRegularFilesAndPlainNamesCount) {
   write("installed/a.icn");
   ::mkfifo(at("installed/p.icn").c_str(), 0600);
   write("build/p.icn");
+  fs::create_directory(root_ / "installed/sub");
   write("installed/sub/x.icn");
   EXPECT_EQ(dataFilePath("a.icn"), at("installed/a.icn"));
   EXPECT_EQ(dataFilePath("p.icn"), at("build/p.icn"));

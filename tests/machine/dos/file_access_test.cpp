@@ -12,11 +12,16 @@
 #include <fstream>
 #include <set>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "tests/support/file_bytes.h"
 
 namespace {
+
+// A replacement owns its descriptor and temporary file: a copy would close and remove them twice.
+static_assert(!std::is_copy_constructible_v<dos::FileReplacement> &&
+              !std::is_copy_assignable_v<dos::FileReplacement>);
 
 // A fresh folder for each test, removed with everything in it afterwards.
 class FileAccessTest : public ::testing::Test {
@@ -273,14 +278,30 @@ TEST_F(FileAccessTest, AReplacementWrittenInPiecesAppearsWholeOnCommit) {
   EXPECT_EQ(contents("rec"), "one\ntwo\n");
   EXPECT_EQ(entries(), std::set<std::string>{"rec"});
 
+  // Cut back to a length and written on from there.
+  {
+    dos::FileReplacement file;
+    ASSERT_EQ(file.open(path("rec").c_str()), 0);
+    EXPECT_EQ(file.write("one\ntw", 6), 0);
+    EXPECT_EQ(file.truncate(4), 0);
+    EXPECT_EQ(file.write("six\n", 4), 0);
+    EXPECT_EQ(file.commit(), 0);
+  }
+  EXPECT_EQ(contents("rec"), "one\nsix\n");
+
   std::string kept;
+  const auto descriptors = [] {
+    return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {});
+  };
+  const auto before = descriptors();
   {
     dos::FileReplacement file;
     ASSERT_EQ(file.open(path("rec").c_str()), 0);
     EXPECT_EQ(file.write("three\n", 6), 0);
     kept = file.temporaryPath();
   }
-  EXPECT_EQ(contents("rec"), "one\ntwo\n");
+  EXPECT_EQ(descriptors(), before) << "nothing stays open";
+  EXPECT_EQ(contents("rec"), "one\nsix\n");
   EXPECT_EQ(test_support::readText(kept), "three\n");
 }
 

@@ -23,6 +23,7 @@ class RecordingHost final : public machine::host::Host {
   void service(bool idle) override {
     now_ += 20;
     idle_.push_back(idle);
+    if (keyAfter_ > 0 && --keyAfter_ == 0) machine_->keyTyped(0x1E, 'a');
   }
   void serviceInterrupt() override {
     now_ += 20;
@@ -46,6 +47,7 @@ class RecordingHost final : public machine::host::Host {
   int interruptCalls_ = 0;
   int sleeps_ = 0;
   bool passQuiet_ = false;
+  int keyAfter_ = 0;  // when not 0: a key is typed at this service call from now
 };
 
 class IdleTest : public ::testing::Test {
@@ -82,6 +84,13 @@ TEST_F(IdleTest, RepeatedAnswersAreIdle) {
   host_.machine_->keyTyped(0x1E, 'a');
   EXPECT_NE(kbhit(), 0);
   EXPECT_FALSE(host_.lastIdle());
+  getch();
+  // Waiting in getch for a key is idle until it comes.
+  const size_t waitFrom = host_.idle_.size();
+  host_.keyAfter_ = 5;
+  EXPECT_EQ(getch(), 'a');
+  ASSERT_EQ(host_.idle_.size(), waitFrom + 5);
+  for (size_t i = waitFrom; i < host_.idle_.size(); ++i) EXPECT_TRUE(host_.idle_[i]) << i - waitFrom;
 
   peekb(kBiosSegment, kBiosShiftFlags);
   peekb(kBiosSegment, kBiosShiftFlags);

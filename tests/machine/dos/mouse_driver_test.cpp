@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "machine/dos/interrupts.h"
 #include "tests/support/scripted_machine.h"
 
 namespace dos::testing {
@@ -84,7 +85,9 @@ TEST_F(MouseDriverTest, ResetReportsDriverAndHidesCursorAtScreenCentre) {
 }
 
 TEST_F(MouseDriverTest, WithoutDriverResetAnswersZeroAndNothingElseActs) {
+  EXPECT_NE(getvect(0x33), nullptr);  // programs look for a driver behind vector 33h
   start(machine::host::ScriptedHost::kEightOClock, /*mousePresent=*/false);
+  EXPECT_EQ(getvect(0x33), nullptr);
   EXPECT_EQ(call(kMouseReset).ax, 0);
   call(kMouseShowCursor);
   EXPECT_FALSE(cursorVisible());
@@ -123,6 +126,7 @@ TEST_F(MouseDriverTest, ConditionalOffHidesInsideAreaUntilNextShow) {
   EXPECT_TRUE(cursorVisible());   // outside the area nothing changes
   host().movePointer(80, 120);
   EXPECT_FALSE(cursorVisible());  // entering it hides the cursor...
+  host().movePointer(90, 110);    // (once: moving on inside counts no more)
   host().movePointer(200, 100);
   EXPECT_FALSE(cursorVisible());  // ...until the next show, wherever the pointer goes
   call(kMouseShowCursor);

@@ -55,11 +55,12 @@ void throwingHandler() {
   }
 }
 
+// The ports and the mode byte as programs written for the PC name them: 43h, then 40h twice.
 void programDivisor(uint16_t divisor) {
   disable();
-  outportb(kTimerMode, kChannel0RateGenerator);
-  outportb(kTimerChannel0, uint8_t(divisor & 0xFF));
-  outportb(kTimerChannel0, uint8_t(divisor >> 8));
+  outportb(0x43, 0x34);
+  outportb(0x40, uint8_t(divisor & 0xFF));
+  outportb(0x40, uint8_t(divisor >> 8));
   enable();
 }
 
@@ -73,7 +74,7 @@ class TimerTest : public test_support::ScriptedMachineTest {
     test_support::ScriptedMachineTest::SetUp();
     callTimes.clear();
     depth = maxDepth = chainCounter = throwsLeft = 0;
-    oldHandler = getvect(kTimerVector);
+    oldHandler = getvect(8);  // the timer's vector by its number, as programs chain to it
   }
 };
 
@@ -169,6 +170,9 @@ TEST_F(TimerTest, CatchUpAfterALongStallIsBounded) {
 }
 
 TEST_F(TimerTest, ReprogrammingBackToTheBiosDivisor) {
+  outportb(0x43, 0x14);  // the low byte only
+  outportb(0x40, 0x80);
+  EXPECT_EQ(pc().timer().divisor(), 0x80u);
   programDivisor(2386);
   programDivisor(0);
   setvect(kTimerVector, countingHandler);
@@ -252,6 +256,9 @@ TEST_F(TimerTest, RetraceBitRisesOncePerFrame) {
 TEST_F(TimerTest, NextInterruptTheProgramCanNotice) {
   Pc& machine = pc();
   EXPECT_EQ(machine.nextTimerInterrupt(), INT64_MAX);  // nothing read: only input can change anything
+  peek(kBiosSegment, 0x6A);                            // the word before the count
+  peekb(kBiosSegment, 0x70);                           // the midnight flag after it
+  EXPECT_EQ(machine.nextTimerInterrupt(), INT64_MAX) << "neighbours of the count are not the clock";
   for (int kind = 0; kind < 2; ++kind) {
     auto read = [&] {
       if (kind == 0)

@@ -190,6 +190,8 @@ TEST_F(LinesTest, XorOutlinesInvertEachPixelOnceAndUndoThemselves) {
       {"one-pixel rectangle", SOLID_LINE, NORM_WIDTH, [] { rectangle(40, 40, 40, 40); }},
       {"flat rectangle", SOLID_LINE, NORM_WIDTH, [] { rectangle(40, 40, 50, 41); }},
       {"narrow rectangle", DOTTED_LINE, NORM_WIDTH, [] { rectangle(40, 40, 41, 60); }},
+      {"one-column rectangle", SOLID_LINE, NORM_WIDTH, [] { rectangle(40, 40, 40, 60); }},
+      {"narrow thick rectangle", SOLID_LINE, THICK_WIDTH, [] { rectangle(40, 40, 42, 60); }},
       {"small thick rectangle", SOLID_LINE, THICK_WIDTH, [] { rectangle(40, 40, 42, 41); }},
       {"open polyline", SOLID_LINE, NORM_WIDTH, [] { drawpoly(4, kOpen); }},
       {"closed polyline", DOTTED_LINE, NORM_WIDTH, [] { drawpoly(4, kClosed); }},

@@ -193,7 +193,9 @@ TEST(HeadlessHost, LocalDayAddsUpToTheTimeNow) {
     localtime_r(&midnight, &then);
     localtime_r(&before, &now);
     EXPECT_EQ(then.tm_min * 60 + then.tm_sec, 0);
-    if (then.tm_isdst == now.tm_isdst) EXPECT_EQ(then.tm_hour, 0);
+    if (then.tm_isdst == now.tm_isdst) {
+      EXPECT_EQ(then.tm_hour, 0);
+    }
     return;
   }
   FAIL() << "the clock's second kept turning";

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # mutation_test.sh SOURCE_DIR: scripts/mutation.py --list plants the one-line faults its rules name
-# in code, and none in comments or strings.
+# in code, and none in comments or strings; a copy synced from a changed file is rebuilt.
 set -u
 cd "$1" || exit 1
 out=$(python3 scripts/mutation.py --list tests/tools/mutation/planted.cpp) || { echo "mutation.py failed"; exit 1; }
@@ -23,4 +23,28 @@ if grep -E '^@@ -[123] ' <<<"$out"; then
   echo "a mutant was planted in a comment or a string"
   fail=1
 fi
+# A file changed in the tree is newer than what was built from the copy's old content, whatever
+# time the tree's file has: else the next build keeps the old objects and judges a stale program.
+python3 - <<'PY' || fail=1
+import importlib.util, os, sys, tempfile, time
+spec = importlib.util.spec_from_file_location("mutation", "scripts/mutation.py")
+mutation = importlib.util.module_from_spec(spec)
+spec.loader.exec_module(mutation)
+with tempfile.TemporaryDirectory() as tmp:
+    tree, copy = os.path.join(tmp, "tree"), os.path.join(tmp, "copy")
+    source = os.path.join(tree, "a.cpp")
+    os.makedirs(tree)
+    with open(source, "w") as f:
+        f.write("int a = 1;\n")
+    mutation.sync_tree(tree, copy, ["a.cpp"])
+    built = time.time() - 50  # the copy's objects were built 50 s ago
+    with open(source, "w") as f:
+        f.write("int a = 2;\n")
+    os.utime(source, (built - 5, built - 5))  # the tree's file was changed before that build
+    mutation.sync_tree(tree, copy, ["a.cpp"])
+    if open(os.path.join(copy, "a.cpp")).read() != "int a = 2;\n":
+        sys.exit("the copy did not get the changed file")
+    if os.path.getmtime(os.path.join(copy, "a.cpp")) <= built:
+        sys.exit("the changed file in the copy is older than the objects built from it")
+PY
 exit "$fail"

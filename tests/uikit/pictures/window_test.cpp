@@ -110,6 +110,7 @@ TEST_F(WindowTest, AreaTooLargeRingsTheBellAndRestoresNothing) {
   EXPECT_EQ(host().standardOutput().substr(written), "\a");
   EXPECT_FALSE(w.holdsBackground());
   EXPECT_EQ(at(320, 240), 2);
+  EXPECT_TRUE(host().frame().cursor.visible);  // drawn without saving, the cursor shows again
   const std::vector<uint8_t> drawn = page();
   w.close();
   EXPECT_EQ(page(), drawn);
