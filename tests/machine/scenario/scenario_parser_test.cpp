@@ -34,6 +34,7 @@ TEST(ScenarioParser, RejectsBadLinesNamingTheLine) {
       {"wait -5", 1, "bad wait"},
       {"wait 1.5", 1, "bad wait"},
       {"wait 99999999999999999999", 1, "bad wait"},
+      {"wait 86400001", 1, "bad wait"},  // a day at the most
       {"glide 1 2 0", 1, "bad step count"},
       {"drag left 1 2 3 4 0", 1, "bad step count"},
       {"press top", 1, "bad button \"top\""},
