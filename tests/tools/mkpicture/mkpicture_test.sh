@@ -79,5 +79,11 @@ check_refused row_before_frame 2
 printf 'format btn640\n frame\n.\n' >"$work/indented_frame.txt"  # a directive starts its line
 check_refused indented_frame 2
 
+# A wrong command line or a missing source: status 1 and the reason.
+"$mkpicture" "$work/btn640.txt" 2>"$work/err"
+[ "$?" = 1 ] && [ "$(cat "$work/err")" = "usage: mkpicture SOURCE OUTPUT" ] || fail "usage: $(cat "$work/err")"
+"$mkpicture" "$work/none.txt" "$work/none.out" 2>"$work/err"
+[ "$?" = 1 ] && [ "$(cat "$work/err")" = "$work/none.txt: cannot open" ] || fail "missing source: $(cat "$work/err")"
+
 [ "$failures" -eq 0 ] && echo "mkpicture: all cases passed"
 checks_done
