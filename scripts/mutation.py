@@ -472,8 +472,8 @@ def main():
     parser.add_argument("--output", metavar="FILE", help="also write the report to FILE")
     options = parser.parse_args()
 
-    root = subprocess.run(["git", "rev-parse", "--show-toplevel"], check=True, capture_output=True,
-                          text=True).stdout.strip()
+    # The tree this script belongs to: its copies in build-mutation/ are trees of their own.
+    root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     per_file = {}
     if options.rerun:
         for m in survivors_in(options.rerun):
