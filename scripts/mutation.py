@@ -297,15 +297,16 @@ class Worker:
             os.remove(cache)
         if run(configure, self.folder, None, self.log) != 0:
             return "configuring failed"
-        if not self.build_tree():
+        if self.build_tree(None) != 0:
             return "the unchanged tree does not build"
         if not self.tests_pass(extra=[]):
             return "the tests fail on the unchanged tree"
         return None
 
-    def build_tree(self):
+    def build_tree(self, timeout):
+        """The build's status, or None when it ran past the timeout."""
         return run(["cmake", "--build", self.build, "-j", str(self.options.build_jobs)],
-                   self.folder, None, self.log) == 0
+                   self.folder, timeout, self.log)
 
     def compiles(self, path):
         """Whether this build compiles the file: a source it builds, or a header one of them
@@ -362,7 +363,11 @@ class Worker:
                 f.write("\n".join(lines))
             with open(self.log, "a") as log:
                 log.write(f"\n=== {mutant['path']}:{mutant['line']}: {mutant['new'].strip()}\n")
-            if not self.build_tree():
+            # The build runs programs too (its screenshots): one that hangs there is a fault caught.
+            status = self.build_tree(self.options.build_timeout)
+            if status is None:
+                return "killed"
+            if status != 0:
                 return "no build"
             return "survived" if self.tests_pass(extra_labels(mutant["path"])) else "killed"
         finally:
@@ -466,6 +471,9 @@ def main():
     parser.add_argument("--test-jobs", type=int, default=2, help="jobs of each ctest run (default 2)")
     parser.add_argument("--timeout", type=int, default=300,
                         help="seconds a mutant's test run may take before it counts as killed")
+    parser.add_argument("--build-timeout", type=int, default=1800,
+                        help="seconds a mutant's build may take before it counts as killed (a program"
+                        " the build runs hangs)")
     parser.add_argument("--rerun", metavar="REPORT",
                         help="run again the survivors listed in an earlier report (after adding tests)")
     parser.add_argument("--list", action="store_true", help="only print the mutants that would run")
