@@ -279,6 +279,13 @@ TEST_F(FillsTest, ArcsRunCounterClockwiseFromThreeOClock) {
   cleardevice();
   circle(30, 30, 5);
   EXPECT_EQ(snapshot(), halves);
+  // So do four quarters of a large circle, whose pixels just below 3 o'clock lie within a degree.
+  cleardevice();
+  for (int a = 0; a < 360; a += 90) arc(300, 200, a, a + 90, 100);
+  std::vector<uint8_t> quarters = snapshot();
+  cleardevice();
+  circle(300, 200, 100);
+  EXPECT_EQ(snapshot(), quarters);
   cleardevice();
   arc(30, 30, 45, 225, 5);
   EXPECT_EQ(at(25, 30), 1) << "9 o'clock lies between 45 and 225";

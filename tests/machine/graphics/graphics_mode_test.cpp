@@ -46,6 +46,13 @@ TEST_F(ModeTest, VgaModesSetSizeBiosModeAndFrameRate) {
 }
 
 TEST_F(ModeTest, UserDriverGivesThe256ColourMode) {
+  // While no driver detects itself, DETECT gives VGA's best mode whatever mode was asked for.
+  int detected = DETECT, asked = VGALO;
+  initgraph(&detected, &asked, "");
+  ASSERT_EQ(graphresult(), grOk);
+  EXPECT_EQ(getmaxy(), 479);
+  closegraph();
+
   static int calls;
   calls = 0;
   int (*detect)() = [] {

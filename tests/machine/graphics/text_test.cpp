@@ -281,6 +281,11 @@ TEST_F(TextTest, DrawsSolidInTheColourOnTheActivePage) {
   settextstyle(SMALL_FONT, HORIZ_DIR, 4);
   outtextxy(0, 0, "L");
   EXPECT_EQ(region(0, 0, 1, 13), std::string(13, '#'));
+
+  // A lone point grows with the size as the strokes do: the full stop at size 4 is two by two.
+  cleardevice();
+  outtextxy(0, 0, ".");
+  EXPECT_EQ(drawn(), (Box{0, 12, 1, 13}));
 }
 
 // Letters of the small font stand one blank column apart: each glyph's strokes end just before the

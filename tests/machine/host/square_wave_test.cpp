@@ -27,7 +27,7 @@ TEST(SquareWave, PhaseRunsOnAcrossBuffers) {
 }
 
 TEST(SquareWave, SilenceWhenOffOrAboveHearing) {
-  for (unsigned hz : {0u, kHighestAudible + 1, 40000u}) {
+  for (unsigned hz : {0u, 20001u, 40000u}) {
     SquareWave wave;
     std::vector<int16_t> out(64, 7);
     wave.fill(out.data(), 64, hz, 44100, 3000);

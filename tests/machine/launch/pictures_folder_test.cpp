@@ -24,13 +24,14 @@ TEST(PicturesFolder, UserDirsNameThePicturesFolderAsXdgUserDirDoes) {
        "XDG_PICTURES_DIR=\"$HOME/Mes images\"\n",
        "/home/u/Mes images"},
       {"XDG_PICTURES_DIR=\"/srv/art\"", "/srv/art"},  // absolute, no newline at the end
-      {"XDG_PICTURES_DIR=\"$HOME\"\n", "/home/u"},     // a folder turned off is the home folder
+      {"XDG_PICTURES_DIR=\"$HOME\"\n", "/home/u"},    // a folder turned off is the home folder
       {"XDG_PICTURES_DIR=\"$HOME/a\\\"b\"\n", "/home/u/a\"b"},
       {"  XDG_PICTURES_DIR=\"$HOME/Indented\"  \r\n", "/home/u/Indented"},
       {"XDG_PICTURES_DIR=\"$HOME/First\"\nXDG_PICTURES_DIR=\"$HOME/Last\"\n", "/home/u/Last"},
       // Values xdg-user-dir would not give are passed over.
       {"XDG_PICTURES_DIR=\"Pictures\"\n", "/home/u/Pictures"},
       {"XDG_PICTURES_DIR=$HOME/Unquoted\n", "/home/u/Pictures"},
+      {"XDG_PICTURES_DIR='/srv/art\"\n", "/home/u/Pictures"},  // no opening double quote
       {"XDG_PICTURES_DIR=\"$HOME/Open\n", "/home/u/Pictures"},
       {"XDG_PICTURES_DIR=\"$HOMER/x\"\n", "/home/u/Pictures"},
       {"#XDG_PICTURES_DIR=\"$HOME/Commented\"\n", "/home/u/Pictures"},

@@ -74,6 +74,8 @@ check_refused two_frames 35
 check_refused many_frames $((2 + 32 * 33))
 printf 'format btn640\nkey X 16\nframe\nX\n' >"$work/colour_beyond_mode.txt"
 check_refused colour_beyond_mode 4
+printf 'format btn640\nkey X red\nframe\nX\n' >"$work/key_not_a_number.txt"
+check_refused key_not_a_number 2
 printf 'format btn640\n..\n' >"$work/row_before_frame.txt"
 check_refused row_before_frame 2
 printf 'format btn640\n frame\n.\n' >"$work/indented_frame.txt"  # a directive starts its line
