@@ -37,6 +37,8 @@ TEST_F(DialogTest, AnswersAndPutsTheScreenBack) {
       {"extended key", [](InputScript& s) { s.key(27, 0).key(28, 13); }, 1},
       {"click on OK", [](InputScript& s) { s.move(kOkX, kButtonY).buttons(kLeft).buttons(0); }, 1},
       {"click on CANCEL", [](InputScript& s) { s.move(kCancelX, kButtonY).buttons(kLeft).buttons(0); }, 0},
+      {"click on CANCEL's last column",
+       [](InputScript& s) { s.move(kX + 176, kButtonY).buttons(kLeft).buttons(0).key(28, 13); }, 0},
       {"OK pressed, released outside",
        [](InputScript& s) { s.move(kOkX, kButtonY).buttons(kLeft).move(400, 400).buttons(0); }, 1},
       {"OK pressed, released over CANCEL",
