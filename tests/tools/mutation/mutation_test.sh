@@ -26,10 +26,10 @@ fi
 # A file changed in the tree is newer than what was built from the copy's old content, whatever
 # time the tree's file has: else the next build keeps the old objects and judges a stale program.
 python3 - <<'PY' || fail=1
-import importlib.util, os, sys, tempfile, time
-spec = importlib.util.spec_from_file_location("mutation", "scripts/mutation.py")
-mutation = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(mutation)
+import os, sys, tempfile, time
+sys.dont_write_bytecode = True  # no __pycache__ in the source tree
+sys.path.insert(0, "scripts")
+import mutation
 with tempfile.TemporaryDirectory() as tmp:
     tree, copy = os.path.join(tmp, "tree"), os.path.join(tmp, "copy")
     source = os.path.join(tree, "a.cpp")
