@@ -233,7 +233,8 @@ def sync_tree(root, dest, files):
                 if f.read() == data:
                     continue
         os.makedirs(os.path.dirname(dst), exist_ok=True)
-        shutil.copyfile(src, dst)
+        with open(dst, "wb") as f:
+            f.write(data)
         shutil.copymode(src, dst)
     for folder, _, names in os.walk(dest):
         for name in names:

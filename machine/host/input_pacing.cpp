@@ -5,9 +5,7 @@ namespace machine::host {
 
 bool IdleRun::service(bool idle, int64_t t) {
   if (!idle) {
-    since_ = -1;
-    calls_ = 0;
-    settled_ = 0;
+    restart();
     return false;
   }
   if (since_ < 0) {

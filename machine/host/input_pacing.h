@@ -22,8 +22,7 @@ class IdleRun {
   bool service(bool idle, int64_t t);
   // Input came: the run starts again.
   void end() {
-    since_ = -1;
-    calls_ = 0;
+    restart();
     afterWake_ = false;
   }
   // The host woke from a block with no input for the program (a timer interrupt, a present, a hold's
@@ -39,6 +38,13 @@ class IdleRun {
   void shown() { settled_ = 0; }
 
  private:
+  // The program was at work: a new run begins with its next idle service.
+  void restart() {
+    since_ = -1;
+    calls_ = 0;
+    settled_ = 0;
+  }
+
   int64_t since_ = -1;      // start of the run, -1 when not idle
   int calls_ = 0;           // length of the run (counted up to the threshold)
   bool afterWake_ = false;  // woken with no input, and no input since
